@@ -1,0 +1,27 @@
+// The pins of components: the pads of their symbols, as the board sees them.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "host/board/component_store.h"
+#include "host/board/symbol_store.h"
+
+namespace etchwork::host {
+
+// None when the component's symbol does not exist.
+std::span<const StoredPad> PadsOf(const SymbolStore& symbols, const StoredComponent& component);
+
+// Moved to its place; when mirrored, with the sizes and shapes of the two sides exchanged.
+PadRecord PlacedPad(const StoredPad& pad, int number, const Placement& placement);
+
+// Nothing when the component, its symbol or that pad is absent.
+std::optional<PadRecord> FindPin(const SymbolStore& symbols, const ComponentStore& components,
+                                 PinId pin);
+std::optional<Point> PinPosition(const SymbolStore& symbols, const ComponentStore& components,
+                                 PinId pin);
+
+// The square that holds the pad on every layer, and its hole.
+Box PinSquare(const PadRecord& pin);
+
+}  // namespace etchwork::host
