@@ -50,6 +50,8 @@ struct Shape {
   bool mirrored = false;
 
   int hole = 0;  // Of a flash: the drill hole that the screen shows in it.
+
+  bool operator==(const Shape&) const = default;
 };
 
 // Takes shapes, bottom ones first.
