@@ -1,0 +1,14 @@
+// Directions in degrees, counter-clockwise from +x.
+#pragma once
+
+#include <numbers>
+
+namespace etchwork {
+
+constexpr double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+constexpr double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// From 0 up to, but not including, 360. A vector of no length points up.
+double AngleOfVector(double dx, double dy);
+
+}  // namespace etchwork

@@ -1,0 +1,53 @@
+// The start-up and the command loop of the modules that the board editor starts:
+//
+//   LayoutModule module(frame, {.command_menu = 80, .memory_used = ...});
+//   for (;;) Dispatch(kCommands, editor, module.WaitForCommand());
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "modules/cursor_control.h"
+
+namespace etchwork {
+
+// Menus of the board editor that its modules leave current when they return.
+inline constexpr int kEditorEditMenu = 28;
+inline constexpr int kEditorRouteMenu = 29;
+
+// Of the symbol store.
+double MemoryUsedPercent(Kernel& kernel);
+
+// Brings the integrity word up to date. If the last key was the Alt key of another module, it
+// prepares the switch and gives that module's name.
+std::optional<std::string_view> ModuleSwitch(Frame& frame);
+
+struct LayoutModuleOptions {
+  int command_menu = 0;
+  std::function<int()> memory_used;  // Tenths of a percent, for the status line.
+  bool sounds_commands = false;      // The warning tone with every command.
+};
+
+class LayoutModule {
+ public:
+  // Enters graphics, shows the command menu and, where that is pending, redraws.
+  LayoutModule(Frame& frame, LayoutModuleOptions options);
+
+  // Serves the view menus and the Alt keys until an item of another menu is picked.
+  Event WaitForCommand();
+
+  [[noreturn]] void ReturnToEditor();
+
+  CursorControl& cursor() { return cursor_; }
+
+ private:
+  void FunctionStatusLine();
+
+  Frame& frame_;
+  Kernel& kernel_;
+  LayoutModuleOptions options_;
+  CursorControl cursor_;
+};
+
+}  // namespace etchwork

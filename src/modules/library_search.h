@@ -1,0 +1,19 @@
+// Fetches a symbol or a device from the libraries on disk into the database: from the library
+// directory in force, or else from the directories of the list in the program directory. A name
+// that would lead out of a directory is found in none.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/kernel.h"
+#include "platform/file_system.h"
+
+namespace etchwork {
+
+// A symbol of the side in force. It keeps the name that it has in its file.
+Loaded<SymbolId> FindLibrarySymbol(Kernel& kernel, FileSystem& files, std::string_view name);
+
+// Follows an alias, where that is switched on. The device gets the name that was asked for.
+Loaded<DeviceId> FindLibraryDevice(Kernel& kernel, FileSystem& files, std::string_view name);
+
+}  // namespace etchwork
