@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -56,6 +57,9 @@ class Call {
   EventResult& event;
   RecordResult& record;
   std::string& text;  // The text buffer.
+
+  // For the few calls whose `Status` is an answer, and not success or failure.
+  std::optional<Word> own_status;
 
  private:
   Service service_;

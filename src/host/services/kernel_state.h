@@ -1,0 +1,47 @@
+// Everything that the resident kernel keeps while programs come and go.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "host/board/slot_store.h"
+#include "host/screen/hot_fields.h"
+#include "host/screen/input_queue.h"
+#include "host/screen/layer_table.h"
+#include "host/screen/menus.h"
+#include "host/screen/parameter_store.h"
+#include "host/services/registers.h"
+#include "host/services/system_strings.h"
+#include "platform/file_system.h"
+#include "platform/text_screen.h"
+
+namespace etchwork::host {
+
+// Some stores refer to others, so it is never copied or moved.
+struct KernelState {
+  KernelState(FileSystem& files, TextScreen& text_screen)
+      : files(files), text_screen(text_screen) {}
+
+  FileSystem& files;
+  TextScreen& text_screen;
+
+  // What programs and kernel pass each other.
+  Registers registers;
+  ParameterStore parameters;
+  SystemStrings system_strings;
+  SlotStore slots;
+  SlotStore work_lists;
+  std::deque<std::string> found_files;  // What the running search has still to give.
+
+  // The board.
+
+  // What the user works with.
+  LayerTable layers = LayersAtStart();
+  Menus menus{parameters, layers};
+  HotFields hot_fields;
+  InputQueue input{parameters};
+
+  // The picture and its outputs.
+};
+
+}  // namespace etchwork::host
