@@ -21,6 +21,12 @@ enum class PointKind { kBend = 1, kVia = 2, kPin = 4 };
 inline constexpr int kPointKindBits = 7;
 inline constexpr int kPointSelected = 32;
 
+// Of several kind bits the highest counts.
+constexpr PointKind KindOfPoint(int flags) {
+  if (flags & static_cast<int>(PointKind::kPin)) return PointKind::kPin;
+  return flags & static_cast<int>(PointKind::kVia) ? PointKind::kVia : PointKind::kBend;
+}
+
 // On a trace: it has a selected point.
 inline constexpr int kTraceSelected = 64;
 

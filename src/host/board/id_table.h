@@ -69,6 +69,19 @@ class IdTable {
     return Key(number <= greatest ? number : 0);
   }
 
+  // The lowest unused id that is not below `from`, or 0.
+  Key FirstFreeFrom(Key from) const { return Key(ids_.FirstAbsentFrom(from.number()).value_or(0)); }
+
+  // The first record that `fits` among those whose id is positive and above `after`, or null.
+  template <typename Predicate>
+  const Record* NextAfter(Key after, const Predicate& fits) const {
+    std::optional<Key> id = std::max(after, Key());
+    while ((id = FirstFrom(Key(id->number() + 1)))) {
+      if (const Record* record = Find(*id); fits(*record)) return record;
+    }
+    return nullptr;
+  }
+
  private:
   std::unordered_map<int, Record> records_;
   IdSet ids_;
