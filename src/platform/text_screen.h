@@ -81,6 +81,8 @@ class TextScreen {
   std::uint64_t revision() const { return revision_; }
 
  private:
+  void StartNewLine();
+
   std::array<std::array<Cell, kColumns>, kRows> cells_;
   TextPosition cursor_;
   Colours colours_;
