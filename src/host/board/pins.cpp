@@ -33,8 +33,21 @@ std::optional<Point> PinPosition(const SymbolStore& symbols, const ComponentStor
   return found ? std::optional(found->at) : std::nullopt;
 }
 
-Box PinSquare(const PadRecord& pin) {
-  return Box{pin.at, pin.at}.Grown((pin.sizes.Largest() + 1) / 2);
+Box PadSquare(Point centre, const PadSizes& sizes) {
+  return Box{centre, centre}.Grown((sizes.Largest() + 1) / 2);
+}
+
+std::optional<FoundPinCentre> NextPinCentreIn(const Box& window, const SymbolStore& symbols,
+                                              const ComponentStore& components,
+                                              const StoredComponent* component, int first_pin) {
+  for (; component; component = components.AfterOnPage(*component), first_pin = 1) {
+    const std::span<const StoredPad> pads = PadsOf(symbols, *component);
+    for (int number = std::max(first_pin, 1); number <= std::ssize(pads); ++number) {
+      const Point at = component->placement.Place(pads[number - 1].at);
+      if (window.Contains(at)) return FoundPinCentre{component, number, at};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace etchwork::host

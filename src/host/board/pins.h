@@ -22,6 +22,18 @@ std::optional<Point> PinPosition(const SymbolStore& symbols, const ComponentStor
                                  PinId pin);
 
 // The square that holds the pad on every layer, and its hole.
-Box PinSquare(const PadRecord& pin);
+Box PadSquare(Point centre, const PadSizes& sizes);
+
+struct FoundPinCentre {
+  const StoredComponent* component = nullptr;
+  int number = 0;
+  Point at;
+};
+
+// The first pin whose centre lies in the window: from that pin of `component` on, and then in the
+// later components of its page. A null component is the end of the page.
+std::optional<FoundPinCentre> NextPinCentreIn(const Box& window, const SymbolStore& symbols,
+                                              const ComponentStore& components,
+                                              const StoredComponent* component, int first_pin);
 
 }  // namespace etchwork::host
