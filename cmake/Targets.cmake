@@ -31,6 +31,7 @@ function(etchwork_library)
   endif()
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} ${scope} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY ETCHWORK_LIBRARIES ${name})
 endfunction()
 
 # etchwork_test(<dependency>...): this folder of tests/ as one test program.
