@@ -57,7 +57,7 @@ class ViewControl {
 
  private:
   bool ApplySelectedZoom(Point centre);
-  bool PickViewCentre();
+  void PickViewCentre();
   void DrawZoomBox(Point centre);
   bool FindComponentView();
   void LeaveViewMenu();

@@ -1,0 +1,41 @@
+#include "modules/integrity.h"
+
+#include <string>
+
+#include "modules/units.h"
+
+namespace etchwork {
+
+std::optional<int> ReadIntegrityWord(Kernel& kernel) {
+  const auto element = kernel.GetSlotElement(kIntegritySlot, 1);
+  if (!element) return std::nullopt;
+  return element->c;
+}
+
+void WriteIntegrityWord(Kernel& kernel, int word) {
+  kernel.CreateSlot(kIntegritySlot, "INTEGR");
+  kernel.PutSlotElement(kIntegritySlot, {.c = word});
+}
+
+void NoteBoardChanged(Kernel& kernel) { kernel.SetParameter(kParamBoardChanged, 1); }
+
+void MarkIntegrityWord(Kernel& kernel) {
+  if (kernel.GetParameter(kParamBoardChanged) == 0) return;
+  const auto word = ReadIntegrityWord(kernel);
+  if (!word) return;
+
+  kernel.SetParameter(kParamBoardChanged, 0);
+  WriteIntegrityWord(kernel,
+                     *word | (IsSchematicSide(kernel) ? kSchematicChanged : kLayoutChanged));
+}
+
+void AnnotationWarning(Frame& frame) {
+  const bool schematic = IsSchematicSide(frame.kernel);
+  const int other_side = schematic ? kLayoutChanged : kSchematicChanged;
+  if ((ReadIntegrityWord(frame.kernel).value_or(0) & other_side) == 0) return;
+
+  const std::string direction = schematic ? "Back" : "Front";
+  frame.dialogue.BeepMessage("Execute " + direction + " annotatation before any changes");
+}
+
+}  // namespace etchwork
