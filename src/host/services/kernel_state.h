@@ -4,13 +4,16 @@
 #include <deque>
 #include <string>
 
+#include "host/board/database.h"
 #include "host/board/slot_store.h"
+#include "host/board/width_tally.h"
 #include "host/screen/hot_fields.h"
 #include "host/screen/input_queue.h"
 #include "host/screen/layer_table.h"
 #include "host/screen/menus.h"
 #include "host/screen/parameter_store.h"
 #include "host/services/registers.h"
+#include "host/services/symbol_registers.h"
 #include "host/services/system_strings.h"
 #include "platform/file_system.h"
 #include "platform/text_screen.h"
@@ -27,6 +30,7 @@ struct KernelState {
 
   // What programs and kernel pass each other.
   Registers registers;
+  SymbolRegisters symbol_registers;
   ParameterStore parameters;
   SystemStrings system_strings;
   SlotStore slots;
@@ -34,6 +38,8 @@ struct KernelState {
   std::deque<std::string> found_files;  // What the running search has still to give.
 
   // The board.
+  Database database;
+  WidthTally width_tally;
 
   // What the user works with.
   LayerTable layers = LayersAtStart();
