@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/programs.h"
 #include "platform/speaker.h"
 
 namespace etchwork::host {
@@ -18,8 +19,11 @@ enum class Waiting {
 // What a program at work is doing when the front end gets its turn.
 enum class Occasion { kHostCall, kKeyboardTest };
 
+// Unwinds the running program and the loader.
+[[noreturn]] inline void EndHost() { throw ProgramExit{.reason = ProgramExit::Reason::kHostEnds}; }
+
 // A front end pushes the user's actions into the InputQueue that it is attached to, and paints
-// when it has its turn. It ends the host by throwing ProgramExit with the reason kHostEnds.
+// when it has its turn.
 class Frontend : public Speaker {
  public:
   // The program waits, and no click or key is queued. May return with nothing new, but then should

@@ -40,6 +40,7 @@ class InputQueue : public Keyboard {
     bool moved = false;
     std::optional<Button> click;
     std::optional<Key> key;
+    bool trapped = false;  // The key went to its trap.
   };
 
   explicit InputQueue(ParameterStore& parameters) : parameters_(parameters) {}
@@ -69,6 +70,7 @@ class InputQueue : public Keyboard {
     if (attention_.load(std::memory_order_relaxed)) Attend(Occasion::kHostCall);
   }
   Taken Poll(Waiting waiting);
+  void DropUnreadKey() { unread_key_.reset(); }
   void NoteLine(std::string_view text);
   void ForgetProgram();  // Its traps, and a key that it has left unread.
 
@@ -88,8 +90,9 @@ class InputQueue : public Keyboard {
   void Attend(Occasion occasion);
   void Wait(Waiting waiting);
   void AskClosingQuestion();
-  Taken TakeNext();
+  bool TakeMoves();
   std::optional<Key> TakeFirstKey(bool trapped);
+  void TakePolledKey(Key key);
   void RunTrap(Key key);
 
   ParameterStore& parameters_;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kernel/menus.h"
 
@@ -14,6 +15,9 @@ inline constexpr int kLastMenu = 255;
 inline constexpr int kLastItem = 18;
 inline constexpr int kLongestMenuText = 80;  // Of a cell and of a help text.
 inline constexpr int kCaptionWidth = 16;     // So much of a cell shows in the column.
+
+// A check is two bits, and programs test for both.
+inline constexpr int kChecked = 3;
 
 // What picking an item does.
 enum class ItemKind {
@@ -30,7 +34,7 @@ struct MenuEntry {
   int value = 0;
   CellHandle cell;
   std::string help;
-  int check = 0;  // Two bits; the tick shows when either is set.
+  int check = 0;
 };
 
 struct Menu {
@@ -50,6 +54,9 @@ struct MenuSet {
   const Menu* Find(int menu) const;
   MenuEntry* Find(MenuItem item);
   const MenuEntry* Find(MenuItem item) const;
+
+  // The menu and then its ancestors, each once: programs can make parents run in a circle.
+  std::vector<int> WayBack(int menu) const;
 };
 
 // The cell that an item has unless it shares another.

@@ -66,7 +66,9 @@ class Menus {
   bool SetCaption(MenuItem item, std::string_view text);
 
  private:
-  bool IsOnTheWayBack(int menu) const;
+  void LoadStructure(const MenuSet& file);
+  void LoadCaptions(const MenuSet& file);
+  void LoadHelpTexts(const MenuSet& file);
 
   const ParameterStore& parameters_;
   const LayerTable& layers_;

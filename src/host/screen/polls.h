@@ -18,7 +18,4 @@ PolledEvent PollEvent(InputQueue& input, Menus& menus, const PollMode& mode);
 
 HotFieldEvent PollHotField(InputQueue& input, HotFields& fields, const TextScreen& screen);
 
-// The nearest point of the grid about `origin`; halves go up. A grid below 2 changes nothing.
-Point Snapped(Point origin, Point point, int grid);
-
 }  // namespace etchwork::host
