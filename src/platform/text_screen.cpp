@@ -32,10 +32,14 @@ int TextScreen::CursorColumn() const { return OnScreen(cursor_).column; }
 // After column 80 the cursor waits beyond the edge, so that filling a row does not yet scroll.
 void TextScreen::Print(std::string_view text) {
   for (const char character : text) {
-    if (cursor_.column > kColumns) StartNewLine();
+    if (cursor_.column > kColumns) {
+      if (watcher_) watcher_(cursor_.row);
+      StartNewLine();
+    }
     cells_[cursor_.row - 1][cursor_.column - 1] = {character, colours_};
     ++cursor_.column;
   }
+  if (watcher_ && !text.empty()) watcher_(cursor_.row);
   ++revision_;
 }
 

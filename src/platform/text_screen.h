@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,9 @@ class TextScreen {
   // Grows with every change, so that the host knows when to look again.
   std::uint64_t revision() const { return revision_; }
 
+  // The watcher hears of each row that has been printed on, before anything can wipe it.
+  void Watch(std::function<void(int row)> watcher) { watcher_ = std::move(watcher); }
+
  private:
   void StartNewLine();
 
@@ -88,6 +92,7 @@ class TextScreen {
   Colours colours_;
   bool cursor_shown_ = false;
   std::uint64_t revision_ = 0;
+  std::function<void(int row)> watcher_;
 };
 
 }  // namespace etchwork
