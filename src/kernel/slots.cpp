@@ -85,7 +85,8 @@ bool SlotCalls::DeleteWorkList(WorkListId list) {
 
 bool SlotCalls::InsertWorkElement(WorkListId list, const SlotElement& element, int position) {
   const auto& [flag, a, b, c, d] = element;
-  return WorkListOp(binding_, DisplaySettingCode::kInsertWorkElement, list, position, flag, a, b, c, d);
+  return WorkListOp(binding_, DisplaySettingCode::kInsertWorkElement, list, position, flag, a, b, c,
+                    d);
 }
 
 bool SlotCalls::SetWorkElement(WorkListId list, int position, int c, int d) {
@@ -97,7 +98,8 @@ bool SlotCalls::DeleteWorkElement(WorkListId list, int position) {
 }
 
 std::optional<SlotElement> SlotCalls::GetWorkElement(WorkListId list, int position) {
-  if (!WorkListOp(binding_, DisplaySettingCode::kGetWorkElement, list, position)) return std::nullopt;
+  if (!WorkListOp(binding_, DisplaySettingCode::kGetWorkElement, list, position))
+    return std::nullopt;
   return ElementIn(binding_.event());
 }
 

@@ -48,7 +48,7 @@ void EnsureTextSizes(KernelState& state) {
   }
   sizes = Ensure(state.slots, kTextSizeSlot, "TEXT", sizes);
   for (int size = 1; size <= kTextSizeCount; ++size) {
-    state.layout_text_sizes.Set(size, TextSize::FromWord(sizes[size - 1].c));
+    state.tables.layout_text_sizes.Set(size, TextSize::FromWord(sizes[size - 1].c));
     parameters.Set(ParamTextStroke(size), sizes[size - 1].d);
   }
 }

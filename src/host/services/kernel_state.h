@@ -7,11 +7,13 @@
 #include "host/board/database.h"
 #include "host/board/slot_store.h"
 #include "host/board/width_tally.h"
+#include "host/screen/display_tables.h"
 #include "host/screen/hot_fields.h"
 #include "host/screen/input_queue.h"
 #include "host/screen/layer_table.h"
 #include "host/screen/menus.h"
 #include "host/screen/parameter_store.h"
+#include "host/screen/picture.h"
 #include "host/services/registers.h"
 #include "host/services/symbol_registers.h"
 #include "host/services/system_strings.h"
@@ -48,6 +50,8 @@ struct KernelState {
   InputQueue input{parameters};
 
   // The picture and its outputs.
+  Picture picture;
+  DisplayTables tables;
 };
 
 }  // namespace etchwork::host

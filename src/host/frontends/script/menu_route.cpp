@@ -13,7 +13,8 @@ struct Reached {
 };
 
 // A menu off the way back takes its opener as parent, so its back item leads to nothing new.
-std::optional<int> Destination(const MenuSet& set, MenuItem item, const std::vector<int>& way_back) {
+std::optional<int> Destination(const MenuSet& set, MenuItem item,
+                               const std::vector<int>& way_back) {
   const MenuEntry& entry = *set.Find(item);
   if (entry.kind == ItemKind::kLink) return entry.value;
   const bool goes_back = entry.kind == ItemKind::kBack && std::ranges::count(way_back, item.menu);

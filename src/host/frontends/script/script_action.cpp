@@ -17,7 +17,10 @@ constexpr std::pair<std::string_view, char> kCharacterNames[] = {
     {"ENTER", kEnter}, {"SPACE", ' '}, {"BACKSPACE", kBackspace}, {"ESC", kEscape}, {"TAB", '\t'},
 };
 constexpr std::pair<std::string_view, Key> kArrowNames[] = {
-    {"LEFT", kLeftArrow}, {"RIGHT", kRightArrow}, {"UP", kUpArrow}, {"DOWN", kDownArrow},
+    {"LEFT", kLeftArrow},
+    {"RIGHT", kRightArrow},
+    {"UP", kUpArrow},
+    {"DOWN", kDownArrow},
 };
 
 std::optional<Key> KeyNamed(std::string_view spelling) {

@@ -100,7 +100,8 @@ void ScriptFrontend::Wait(Waiting waiting) {
 void ScriptFrontend::Attend(Occasion occasion) {
   if (!interrupt_) return;
 
-  const bool counts = occasion == Occasion::kKeyboardTest || state_.input.IsTrapped(interrupt_->key);
+  const bool counts =
+      occasion == Occasion::kKeyboardTest || state_.input.IsTrapped(interrupt_->key);
   if (counts && --interrupt_->countdown == 0) {
     state_.input.Push(interrupt_->key);
     interrupt_.reset();
@@ -167,7 +168,8 @@ void ScriptFrontend::Begin(const Type& type) {
 }
 
 void ScriptFrontend::Begin(const PickField& pick) {
-  PlanFieldPick(std::to_string(pick.id), [&](const HotField& field) { return field.id == pick.id; });
+  PlanFieldPick(std::to_string(pick.id),
+                [&](const HotField& field) { return field.id == pick.id; });
 }
 
 // A field that shows just the text goes before those that show more.
