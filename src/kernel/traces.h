@@ -30,6 +30,12 @@ constexpr PointKind KindOfPoint(int flags) {
 // On a trace: it has a selected point.
 inline constexpr int kTraceSelected = 64;
 
+// What MarkTouchingTraces and MarkLayerPair leave on traces.
+inline constexpr int kTraceNewlyReached = 32;
+inline constexpr int kTraceReached = 64;
+inline constexpr int kTraceOnEitherLayer = 32;
+inline constexpr int kTraceOnBothLayers = 64;
+
 // What a point is fastened to. A point on a via or a pin follows it.
 struct Anchor {
   PointKind kind = PointKind::kBend;
@@ -182,10 +188,11 @@ class TraceCalls : CallFamily {
   bool SelectionChangesLayer(NetId net);
   bool CanReleasePoint(TraceId trace, int index);
 
-  // Flag 64 on `trace`; 32 and 64 on each trace of the net that touches it and lacks 64.
+  // Marks `trace` as reached, and as newly reached each trace of the net that touches it and was
+  // not reached before.
   void MarkTouchingTraces(TraceId trace, NetId net, int distance);
 
-  // On every trace: flag 32 when it uses either layer, flag 64 when it uses both.
+  // Marks on every trace whether it uses either layer, and whether it uses both.
   void MarkLayerPair(Layer first, Layer second);
 
   bool SegmentsTouch(Point a1, Point a2, Point b1, Point b2, int distance);

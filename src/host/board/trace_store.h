@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "host/board/cross_index.h"
@@ -33,9 +34,15 @@ struct StoredTrace {
   std::vector<Vertex> points;
 
   bool operator==(const StoredTrace&) const = default;
+  bool IsOutline() const { return id == OutlineOf(page); }
   int PointCount() const { return static_cast<int>(points.size()); }
   bool HasPoint(int index) const { return index >= 1 && index <= PointCount(); }
   const Vertex& At(int index) const { return points[index - 1]; }  // Points count from 1.
+
+  // The points at which a segment starts: all but the last.
+  std::span<const Vertex> SegmentStarts() const {
+    return {points.data(), points.empty() ? 0 : points.size() - 1};
+  }
 
   // Whether a segment that starts or ends at the point is on such a layer.
   bool PointLiesOn(int index, LayerFilter layer) const;
