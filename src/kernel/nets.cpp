@@ -1,6 +1,7 @@
 #include "kernel/nets.h"
 
 #include "kernel/codes/nets.h"
+#include "kernel/result_fields.h"
 
 namespace etchwork {
 namespace {
@@ -41,7 +42,7 @@ std::optional<TreeNode> AskTreeNode(Binding& binding, const Values&... values) {
   if (!NetOp(binding, values...)) return std::nullopt;
 
   const RecordResult& record = binding.record();
-  return TreeNode{record.index, {record.field1, record.field2}};
+  return TreeNode{record.index, ResultPoint(record)};
 }
 
 }  // namespace
@@ -158,7 +159,7 @@ std::optional<TreeConnection> NetCalls::NextTreeConnection() {
   if (!NetOp(binding_, kNetOp56)) return std::nullopt;
 
   const RecordResult& record = binding_.record();
-  return TreeConnection{.in_tree = {record.field8, {record.field1, record.field2}},
+  return TreeConnection{.in_tree = {record.field8, ResultPoint(record)},
                         .added = {record.field7, {record.field3, record.field4}}};
 }
 
@@ -173,7 +174,7 @@ std::optional<TreeNode> NetCalls::FindTreeNode(Point near, int start) {
 Box NetCalls::GetNetTreeBox() {
   NetOp(binding_, kNetOp57);
   const RecordResult& record = binding_.record();
-  return {{record.field1, record.field2}, {record.field3, record.field4}};
+  return ResultBox(record);
 }
 
 bool NetCalls::DrawNetConnections(NetId net) { return NetOp(binding_, kNetOp40, net); }

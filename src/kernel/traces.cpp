@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kernel/codes/traces.h"
+#include "kernel/result_fields.h"
 #include "platform/packing.h"
 
 namespace etchwork {
@@ -47,7 +48,7 @@ std::optional<TracePoint> AskPlacedPoint(Binding& binding, const Values&... valu
   const RecordResult& record = binding.record();
   return TracePoint{.trace = TraceId(record.id),
                     .index = record.index,
-                    .at = {record.field1, record.field2},
+                    .at = ResultPoint(record),
                     .kind = KindOfPoint(record.flags),
                     .flags = record.flags,
                     .layer = LayerOf(record.field7),
@@ -105,15 +106,14 @@ std::optional<BoardOutline> TraceCalls::GetBoardOutline() {
   if (!TraceOp(binding_, kGetBoardOutline)) return std::nullopt;
 
   const RecordResult& record = binding_.record();
-  return BoardOutline{.trace = TraceId(record.id),
-                      .box = {{record.field1, record.field2}, {record.field3, record.field4}},
-                      .flags = record.flags};
+  return BoardOutline{.trace = TraceId(record.id), .box = ResultBox(record), .flags = record.flags};
 }
 
 std::optional<int> TraceCalls::AddTracePoint(TraceId trace, const Anchor& anchor, Layer layer,
                                              int width, int position, int marks) {
   const int flags = static_cast<int>(anchor.kind) | (marks & ~kPointKindBits);
-  if (!TraceOp(binding_, kAddTracePoint, trace, position, flags, layer, width, anchor.a, anchor.b)) {
+  if (!TraceOp(binding_, kAddTracePoint, trace, position, flags, layer, width, anchor.a,
+               anchor.b)) {
     return std::nullopt;
   }
   return binding_.record().index;

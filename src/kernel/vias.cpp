@@ -1,6 +1,7 @@
 #include "kernel/vias.h"
 
 #include "kernel/codes/vias.h"
+#include "kernel/result_fields.h"
 
 namespace etchwork {
 namespace {
@@ -18,7 +19,7 @@ std::optional<Via> AskVia(Binding& binding, const Values&... values) {
 
   const RecordResult& record = binding.record();
   return Via{.id = ViaId(record.id),
-             .at = {record.field1, record.field2},
+             .at = ResultPoint(record),
              .flags = record.flags,
              .tag = record.field7,
              .page = PageId(record.field11)};

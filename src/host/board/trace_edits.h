@@ -20,7 +20,8 @@ struct PointQuery {
   LayerFilter layer = LayerFilter::Any();
 };
 
-// Adds `mark` to such points of the current page and selects their traces. False when there is none.
+// Adds `mark` to such points of the current page and selects their traces. False when there is
+// none.
 bool MarkPointsAt(Database& database, const PointQuery& query, int mark);
 
 // Makes the points of that kind which store `a` (and `b`, if given) the only selected ones, and

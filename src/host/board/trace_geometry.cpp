@@ -88,7 +88,8 @@ std::vector<PlacedSegment> SegmentsOf(const Database& database, const StoredTrac
     const std::optional<Point> to = database.PositionOf(end.anchor());
     if (from && to) {
       const Vertex& start = trace.At(index - 1);
-      segments.push_back({index - 1, {*from, *to}, start.layer, start.width, start.flags | end.flags});
+      segments.push_back(
+          {index - 1, {*from, *to}, start.layer, start.width, start.flags | end.flags});
     }
     from = to;
   }
@@ -146,7 +147,8 @@ std::optional<PointAddress> PickBendPoint(const Database& database, const TraceP
 
       for (const Layer layer : kAllLayers) {
         if (!pick.layer.Admits(layer) || !trace->PointLiesOn(index, layer)) continue;
-        best.Offer({trace, index}, Shows(pick, *trace, layer), Distance(pick.at, anchor.Position()));
+        best.Offer({trace, index}, Shows(pick, *trace, layer),
+                   Distance(pick.at, anchor.Position()));
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include "host/board/database.h"
 #include "host/board/slot_store.h"
+#include "host/board/spanning_tree.h"
 #include "host/board/width_tally.h"
 #include "host/screen/display_tables.h"
 #include "host/screen/hot_fields.h"
@@ -42,6 +43,7 @@ struct KernelState {
   // The board.
   Database database;
   WidthTally width_tally;
+  SpanningTree net_tree;  // What the steps through the tree net have worked out so far.
 
   // What the user works with.
   LayerTable layers = LayersAtStart();

@@ -5,6 +5,7 @@
 #include "host/board/symbol_file.h"
 #include "host/services/services.h"
 #include "host/services/symbol_parts.h"
+#include "host/services/whole_database.h"
 
 namespace etchwork::host {
 namespace {
@@ -111,6 +112,11 @@ bool ServeSymbolOp(KernelState& state, Call& call) {
   switch (code) {
     case kCreateSymbol:
       return GiveNewId(symbols.Insert(call.Take<SymbolId>(), {.name = call.text}), call);
+    case kSaveDatabase:
+      return SaveDatabase(state, call.text);
+    case kClearDatabase:
+      ClearDatabase(state);
+      return true;
     case kSymbolOp9:
       return SaveSymbolFile(state, call);
     case kSymbolOp10:

@@ -8,7 +8,7 @@ namespace etchwork {
 enum class TraceCode {
   kCreateTrace = 0,
   kAddTracePoint = 1,
-  kTraceOp2 = 2,  // GetWidthTally
+  kTraceOp2 = 2,    // GetWidthTally
   kTraceOp10 = 10,  // CountTraces
   kDeleteTrace = 11,
   kTraceOp12 = 12,  // DeleteTracePoint
