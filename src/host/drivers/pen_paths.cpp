@@ -29,7 +29,7 @@ void AddChords(Point centre, double radius, double start, double sweep, Polyline
 Polyline Chords(const Arc& arc) {
   if (arc.radius < 1) return {arc.centre, arc.centre};
   Polyline path;
-  AddChords(arc.centre, arc.radius, Radians(arc.start), Radians(arc.sweep), path);
+  AddChords(arc.centre, arc.radius, RadiansOf(arc.start), RadiansOf(arc.sweep), path);
   return path;
 }
 

@@ -21,6 +21,7 @@ void DrawObject(KernelState& state, const Call& call, ShapeSource source);
 void DrawDirect(KernelState& state, const Call& call, const Shape& shape);
 
 // All that lies under the overlay, bottom first, whether the view shows it or not.
+void ComposePicture(const KernelState& state, const ShapeSink& sink);
 std::vector<Shape> PictureShapes(const KernelState& state);
 
 // Undoes what the last program left: drawing goes to the screen, and the overlay is empty.
