@@ -62,8 +62,10 @@ bool DiscMeetsBox(Point centre, int radius, const Box& box) {
   return SquaredDistance(centre, NearestPoint(box, centre)) <= std::int64_t{radius} * radius;
 }
 
+double RadiansOf(int angle) { return 2.0 * angle * std::numbers::pi / kFullTurn; }
+
 Point PointOnCircle(Point centre, int radius, int angle) {
-  const double radians = Modulo(angle, kFullTurn) * 2 * std::numbers::pi / kFullTurn;
+  const double radians = RadiansOf(Modulo(angle, kFullTurn));
   const int reach = std::abs(radius);
   return centre + Point{Round(reach * std::cos(radians)), Round(reach * std::sin(radians))};
 }

@@ -41,6 +41,8 @@ bool SegmentsMeet(const Segment& a, const Segment& b);
 bool SegmentMeetsBox(const Segment& segment, const Box& box);
 bool DiscMeetsBox(Point centre, int radius, const Box& box);
 
+double RadiansOf(int angle);
+
 // Here, as everywhere, a negative radius counts by its magnitude.
 Point PointOnCircle(Point centre, int radius, int angle);
 Point ArcStart(const Arc& arc);

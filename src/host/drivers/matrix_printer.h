@@ -7,7 +7,8 @@
 
 namespace etchwork::host {
 
-// The bytes of one page, at 72 dots an inch. `inked` has the view's pixels, row by row from the top.
+// The bytes of one page, at 72 dots an inch. `inked` has the view's pixels, row by row from the
+// top.
 std::string HardCopy(std::string_view header, int lines_per_page, const std::vector<bool>& inked);
 
 }  // namespace etchwork::host

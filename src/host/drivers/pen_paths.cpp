@@ -20,7 +20,8 @@ void AddChords(Point centre, double radius, double start, double sweep, Polyline
   const int count = std::max(Truncate(std::ceil(std::abs(sweep) / step - kRoundingSlack)), 1);
   for (int index = 0; index <= count; ++index) {
     const double angle = start + sweep * index / count;
-    path.push_back(centre + Point{Round(radius * std::cos(angle)), Round(radius * std::sin(angle))});
+    path.push_back(centre +
+                   Point{Round(radius * std::cos(angle)), Round(radius * std::sin(angle))});
   }
 }
 

@@ -20,7 +20,8 @@ void PlotDriver::Plot(const Shape& shape, const PlotPen& pen) {
     case ShapeKind::kFilledRectangle:
       return FillBox(Box::Spanning(shape.at, far_end));
     case ShapeKind::kArc:
-      return StrokeArc({shape.at, radius, shape.start, std::clamp(shape.sweep, -kFullTurn, kFullTurn)}, width);
+      return StrokeArc(
+          {shape.at, radius, shape.start, std::clamp(shape.sweep, -kFullTurn, kFullTurn)}, width);
     case ShapeKind::kCircle:
       return StrokeArc({shape.at, radius, 0, kFullTurn}, width);
     case ShapeKind::kRoundFlash:

@@ -41,6 +41,11 @@ InputQueue::Taken InputQueue::Poll(Waiting waiting) {
   return taken;
 }
 
+bool InputQueue::TakeKey(Key key) {
+  if (frontend_) frontend_->Attend(Occasion::kKeyboardTest);
+  return std::erase(actions_, Action(key)) > 0;
+}
+
 void InputQueue::NoteLine(std::string_view text) {
   if (frontend_) frontend_->NoteLine(text);
 }

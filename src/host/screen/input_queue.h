@@ -71,6 +71,7 @@ class InputQueue : public Keyboard {
   }
   Taken Poll(Waiting waiting);
   void DropUnreadKey() { unread_key_.reset(); }
+  bool TakeKey(Key key);  // If it has been pressed. Runs no trap, so a call may ask in mid-work.
   void NoteLine(std::string_view text);
   void ForgetProgram();  // Its traps, and a key that it has left unread.
 

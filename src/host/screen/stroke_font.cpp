@@ -50,10 +50,10 @@ constexpr Sign kSigns[] = {
     {kDiameterSign, "RJNKLNKRLVNYRZVYXVYRXNVKRJ RK[YI"},
     {kDegreeSign, kAsciiGlyphs.back()},
     {'\xF8', kAsciiGlyphs.back()},
-    {'\xE6', "LMLb RLWMZO[R[TZWW RWMW["},            // Micro.
-    {'\xEA', "K[O[OWLSKOLJNGRFVGXJYOXSUWU[Y["},      // Ohm.
-    {'\xF1', "RHRV RKOYO RK[Y["},                    // Plus or minus.
-    {'\xE1', "L[LKMHPFSFVHVLRPVQXTXXVZS[P["},        // Sharp s.
+    {'\xE6', "LMLb RLWMZO[R[TZWW RWMW["},        // Micro.
+    {'\xEA', "K[O[OWLSKOLJNGRFVGXJYOXSUWU[Y["},  // Ohm.
+    {'\xF1', "RHRV RKOYO RK[Y["},                // Plus or minus.
+    {'\xE1', "L[LKMHPFSFVHVLRPVQXTXXVZS[P["},    // Sharp s.
     {'\x84', AsciiGlyph('a'), kSmallUmlaut},
     {'\x94', AsciiGlyph('o'), kSmallUmlaut},
     {'\x81', AsciiGlyph('u'), kSmallUmlaut},

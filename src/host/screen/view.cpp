@@ -1,12 +1,9 @@
 #include "host/screen/view.h"
 
-#include <algorithm>
-
 namespace etchwork::host {
 namespace {
 
 constexpr Point kViewMiddle{kViewSize.x / 2, kViewSize.y / 2};
-constexpr int kCursorLimit = 32000;
 
 // Halves go up.
 int RoundedQuotient(int value, int divisor) {
@@ -29,8 +26,7 @@ Point View::ToPixel(Point place) const {
 
 Point View::ToPlace(Point pixel) const {
   const Point offset = (pixel - kViewMiddle) * zoom;
-  return {std::clamp(centre.x + offset.x, -kCursorLimit, kCursorLimit),
-          std::clamp(centre.y - offset.y, -kCursorLimit, kCursorLimit)};
+  return {centre.x + offset.x, centre.y - offset.y};
 }
 
 Box View::Shown() const { return {centre - kViewMiddle * zoom, centre + kViewMiddle * zoom}; }

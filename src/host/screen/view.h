@@ -33,7 +33,7 @@ struct View {
   bool operator==(const View&) const = default;
 
   Point ToPixel(Point place) const;
-  Point ToPlace(Point pixel) const;  // No further out than the cursor can go.
+  Point ToPlace(Point pixel) const;
   Box Shown() const;
 };
 

@@ -8,7 +8,9 @@
 #include "host/board/slot_store.h"
 #include "host/board/spanning_tree.h"
 #include "host/board/width_tally.h"
+#include "host/drivers/loaded_modules.h"
 #include "host/screen/display_tables.h"
+#include "host/screen/drawing_state.h"
 #include "host/screen/hot_fields.h"
 #include "host/screen/input_queue.h"
 #include "host/screen/layer_table.h"
@@ -18,6 +20,7 @@
 #include "host/services/registers.h"
 #include "host/services/symbol_registers.h"
 #include "host/services/system_strings.h"
+#include "platform/drives.h"
 #include "platform/file_system.h"
 #include "platform/text_screen.h"
 
@@ -27,9 +30,12 @@ namespace etchwork::host {
 struct KernelState {
   KernelState(FileSystem& files, TextScreen& text_screen)
       : files(files), text_screen(text_screen) {}
+  KernelState(Drives& drives, TextScreen& text_screen)
+      : files(drives), text_screen(text_screen), ports(&drives.ports()) {}
 
   FileSystem& files;
   TextScreen& text_screen;
+  Ports* ports = nullptr;  // Only drives have them.
 
   // What programs and kernel pass each other.
   Registers registers;
@@ -54,6 +60,8 @@ struct KernelState {
   // The picture and its outputs.
   Picture picture;
   DisplayTables tables;
+  DrawingState drawing;
+  LoadedModules modules;
 };
 
 }  // namespace etchwork::host

@@ -51,8 +51,9 @@ class PanelPainter {
     const bool is_label = row.kind == ItemKind::kLabel;
     if (!is_label || row.selected) {
       const Point size = Point{kColumnWidth, kMenuRowHeight} - kButtonInset * 2;
-      canvas_.Fill(layout_.AreaOf(corner + kButtonInset, size),
-                   row.selected ? kSelectedButton : hovered ? kHoveredButton : kButton);
+      canvas_.Fill(layout_.AreaOf(corner + kButtonInset, size), row.selected ? kSelectedButton
+                                                                : hovered    ? kHoveredButton
+                                                                             : kButton);
     }
 
     const Point first_cell = corner + Point{0, (kMenuRowHeight - kCellSize.y) / 2};
@@ -60,7 +61,9 @@ class PanelPainter {
     const Point inwards{kButtonInset.x, 0};
     if (row.checked) Put(first_cell + inwards, U'✔', kTick);
     Write(first_cell + inwards + Point{kCellSize.x, 0}, row.caption,
-          row.selected ? kPanel : is_label ? kLabelText : kText);
+          row.selected ? kPanel
+          : is_label   ? kLabelText
+                       : kText);
     Put(last_cell - inwards, HintOf(row.kind), row.selected ? kPanel : kHint);
   }
 

@@ -19,7 +19,12 @@ constexpr double kCurveTolerance = 0.25;  // Dots.
 // Drawn and left out in turn, in pixels.
 std::vector<double> Dashes(int line_style) {
   const std::array<std::vector<double>, 6> patterns = {{
-      {10, 4}, {5, 3}, {1, 2}, {7, 3, 1, 3}, {7, 2, 1, 2, 1, 2}, {1, 5},
+      {10, 4},
+      {5, 3},
+      {1, 2},
+      {7, 3, 1, 3},
+      {7, 2, 1, 2, 1, 2},
+      {1, 5},
   }};
   if (line_style < 1 || line_style > std::ssize(patterns)) return {};
   return patterns[line_style - 1];
@@ -68,7 +73,8 @@ ShapePainter::Look ShapePainter::LookOf(const Shape& shape) const {
 }
 
 void ShapePainter::ChooseStroke() {
-  std::vector<double> dashes = look_.line_style == 0 ? std::vector<double>() : Dashes(look_.line_style);
+  std::vector<double> dashes =
+      look_.line_style == 0 ? std::vector<double>() : Dashes(look_.line_style);
   for (double& length : dashes) length *= scale_;
   cairo_set_dash(cairo_, dashes.data(), dashes.size(), 0);
   cairo_set_line_cap(cairo_, dashes.empty() ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
@@ -170,7 +176,8 @@ void ShapePainter::PaintScreenText(const Shape& text) {
   cairo_translate(cairo_, std::round(at.x), std::round(at.y));
   cairo_rotate(cairo_, -RadiansOf(text.rotation * kQuarterTurn));
 
-  Area cell{{0, -Round(kAboveBaseline * scale_)}, {Round(kCell.x * scale_), Round(kCell.y * scale_)}};
+  Area cell{{0, -Round(kAboveBaseline * scale_)},
+            {Round(kCell.x * scale_), Round(kCell.y * scale_)}};
   ChooseFont(canvas_, kCell.x * scale_, kCell.y * scale_);
   for (const char character : text.text) {
     PaintCharacter(canvas_, cell, GraphicsCharacter(character), RgbOf(text.colour));

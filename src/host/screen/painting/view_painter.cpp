@@ -23,7 +23,8 @@ struct Stack {
 Stack StackUp(const std::vector<Shape>& shapes) {
   Stack stack;
   for (const Shape& shape : shapes) {
-    const bool flash = shape.kind == ShapeKind::kRoundFlash || shape.kind == ShapeKind::kSquareFlash;
+    const bool flash =
+        shape.kind == ShapeKind::kRoundFlash || shape.kind == ShapeKind::kSquareFlash;
     const bool broad = shape.wide || shape.kind == ShapeKind::kFilledRectangle;
     if (flash && (shape.layer || shape.hole > 0)) {
       stack.pads.push_back(&shape);
