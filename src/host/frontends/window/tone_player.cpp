@@ -1,0 +1,57 @@
+#include "host/frontends/window/tone_player.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace etchwork::host {
+namespace {
+
+using Sample = std::int16_t;
+
+constexpr int kSampleRate = 44100;
+constexpr Uint16 kBufferSamples = 2048;
+constexpr Sample kLoudness = 1500;
+constexpr int kHighestAudible = 20000;  // Programs make rests with tones above this.
+
+// A program that beeps in a loop must not go on sounding long after it.
+constexpr int kLongestBacklogSeconds = 2;
+
+SDL_AudioDeviceID OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  const SDL_AudioSpec format{
+      .freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (device != 0) SDL_PauseAudioDevice(device, 0);
+  return device;
+}
+
+std::vector<Sample> SquareWave(Sound sound) {
+  const int milliseconds = std::clamp(sound.milliseconds, 0, kLongestBacklogSeconds * 1000);
+  std::vector<Sample> samples(kSampleRate * milliseconds / 1000);
+  if (sound.hertz <= 0 || sound.hertz > kHighestAudible) return samples;
+
+  for (std::size_t index = 0; index < samples.size(); ++index) {
+    const std::size_t half_waves = 2 * index * sound.hertz / kSampleRate;
+    samples[index] = half_waves % 2 == 0 ? kLoudness : -kLoudness;
+  }
+  return samples;
+}
+
+}  // namespace
+
+TonePlayer::~TonePlayer() {
+  if (device_.value_or(0) != 0) SDL_CloseAudioDevice(*device_);
+}
+
+void TonePlayer::Play(Sound sound) {
+  if (!device_) device_ = OpenDevice();
+  if (*device_ == 0) return;
+  if (SDL_GetQueuedAudioSize(*device_) > kLongestBacklogSeconds * kSampleRate * sizeof(Sample))
+    return;
+
+  const std::vector<Sample> samples = SquareWave(sound);
+  if (!samples.empty()) SDL_QueueAudio(*device_, samples.data(), samples.size() * sizeof(Sample));
+}
+
+}  // namespace etchwork::host
