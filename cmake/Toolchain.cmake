@@ -32,3 +32,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(ETCHWORK_SANITIZE)
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+  link_libraries(sanitizer_defaults $<TARGET_OBJECTS:sanitizer_defaults>)
+endif()
