@@ -1,9 +1,11 @@
 // The loader loop: runs one program after another, as they chain, until the host ends.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/services/host_kernel.h"
@@ -17,6 +19,9 @@ class Loader final : public Programs {
   Loader(ProgramTable table, host::KernelState& state, host::HostKernel& kernel);
 
   void Run(Machine& machine, std::string_view first_program);
+
+  // `listener` is told the name of each program that starts.
+  void Announce(std::function<void(std::string_view)> listener) { listener_ = std::move(listener); }
 
   // The program in control.
   const std::string& program() const { return program_; }
@@ -36,6 +41,7 @@ class Loader final : public Programs {
   ProgramTable table_;
   host::KernelState& state_;
   host::HostKernel& kernel_;
+  std::function<void(std::string_view)> listener_;
   std::string program_;
   std::optional<std::string> internal_error_;
 };

@@ -42,7 +42,7 @@ class HeadlessSuite {
   ~HeadlessSuite();
 
   // Runs until the program waits and no action is left; the next script goes on from there. Gives
-  // the report of a failure, after which the suite is over.
+  // the report of a failure.
   [[nodiscard]] std::optional<std::string> TryToPlay(std::string_view script);
 
   // For looking at the board or building it. The waiting program's text buffer, result variables
