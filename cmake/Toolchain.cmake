@@ -35,5 +35,5 @@ endif()
 
 if(ETCHWORK_SANITIZE)
   add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
-  link_libraries(sanitizer_defaults $<TARGET_OBJECTS:sanitizer_defaults>)
+  link_libraries(sanitizer_defaults)
 endif()

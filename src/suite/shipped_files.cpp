@@ -90,7 +90,8 @@ fs::path ShippedDirectory() {
 
 Complaint FurnishHome(const fs::path& home, const fs::path& shipped) {
   std::error_code error;
-  if (!fs::is_directory(shipped, error)) return shipped.string() + ": the suite's files are missing";
+  if (!fs::is_directory(shipped, error))
+    return shipped.string() + ": the suite's files are missing";
   fs::create_directories(home, error);
   if (error) return home.string() + ": " + error.message();
   if (access(home.c_str(), R_OK | W_OK | X_OK) != 0) {
@@ -101,7 +102,8 @@ Complaint FurnishHome(const fs::path& home, const fs::path& shipped) {
   for (const char* const directory : {"C:\\DATA", "C:\\LIB"}) {
     if (Complaint complaint = MakeDirectory(drives, directory)) return complaint;
   }
-  if (Complaint complaint = ShipDirectory(shipped, drives, "C:\\", OldFile::kKeep)) return complaint;
+  if (Complaint complaint = ShipDirectory(shipped, drives, "C:\\", OldFile::kKeep))
+    return complaint;
   return ShipDirectory(shipped / kMenuSetFolder, drives, "C:\\", OldFile::kRefresh);
 }
 

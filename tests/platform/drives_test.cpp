@@ -159,7 +159,8 @@ TEST_F(DrivesTest, LinuxFilesTakeAnyName) {
   EXPECT_EQ(ErrorOf(files.OpenRead(path)), 53);
   ASSERT_TRUE(files.ReplaceFile(path, "none"));
   EXPECT_EQ(*files.ReadFile(path), "none");
-  EXPECT_THAT(*files.Search((disk_.path() / "*.errors").native()), ElementsAre("a long name.errors"));
+  EXPECT_THAT(*files.Search((disk_.path() / "*.errors").native()),
+              ElementsAre("a long name.errors"));
 }
 
 TEST(SplitPath, GivesPiecesThatJoinToThePath) {

@@ -87,7 +87,8 @@ TEST(Journey, LookingAtTheKernelDoesNotDisturbTheWaitingProgram) {
 }
 
 TEST(HostStart, LoadsTheSelectedApertureTable) {
-  Journey journey({.files = {{"A_PER.PRM", "MINE\r\n"}, {"MINE.APT", "7,44,0,0\r\n999,0,0,0\r\n"}}});
+  Journey journey(
+      {.files = {{"A_PER.PRM", "MINE\r\n"}, {"MINE.APT", "7,44,0,0\r\n999,0,0,0\r\n"}}});
   EXPECT_EQ(journey.kernel().GetApertureEntry(7, ApertureColumn::kLine), 44);
 }
 

@@ -116,7 +116,9 @@ void HeadlessSuite::Write(std::string_view path, std::string_view bytes) {
   WriteOnDriveC(rig_->disk, path, bytes);
 }
 
-std::string HeadlessSuite::Read(std::string_view path) { return files().ReadFile(path).value_or(""); }
+std::string HeadlessSuite::Read(std::string_view path) {
+  return files().ReadFile(path).value_or("");
+}
 
 bool HeadlessSuite::Exists(std::string_view path) { return files().Exists(path); }
 
@@ -134,7 +136,9 @@ std::string HeadlessSuite::ScreenText() const {
   return host::script::ScreenText(rig_->suite.state());
 }
 
-std::string HeadlessSuite::MessageLine() const { return rig_->suite.state().picture.message_line(); }
+std::string HeadlessSuite::MessageLine() const {
+  return rig_->suite.state().picture.message_line();
+}
 
 std::string HeadlessSuite::StatusLine() const { return rig_->suite.state().picture.status_line(); }
 
