@@ -42,6 +42,7 @@ enum class ComponentCode {
   kComponentOp63 = 63,  // SetComponentValue
 
   // No program uses these, and the kernel refuses them.
+  kAddComponentElement = 1,
   kComponentOp40 = 40,
 };
 

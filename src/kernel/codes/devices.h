@@ -28,6 +28,9 @@ enum class DeviceCode {
   kDeviceOp54 = 54,  // GetDevicePrefix
   kDeviceOp55 = 55,  // GetDeviceLabel
   kDeviceOp57 = 57,  // LoadDeviceFile
+
+  // No program uses this, and the kernel refuses it.
+  kSetDeviceFlags = 30,
 };
 
 }  // namespace etchwork

@@ -12,6 +12,12 @@ enum class PageCode {
   kPageOp36 = 36,  // SetPageView
   kGetPageName = 51,
   kPageOp52 = 52,  // GetCurrentPage
+
+  // No program uses these, and the kernel refuses them.
+  kAddPageElement = 1,
+  kDeletePage = 11,
+  kNextPageId = 50,
+  kNextPageElement = 53,
 };
 
 }  // namespace etchwork

@@ -17,7 +17,7 @@ enum class SchematicComponentCode {
   kGetSchematicComponent = 51,
   kGetSchematicComponentElement = 52,
 
-  // No program uses these, and the kernel refuses them.
+  // No program uses this, and the kernel refuses it.
   kSchematicComponentOp53 = 53,
 };
 
