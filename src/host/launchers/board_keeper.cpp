@@ -1,7 +1,7 @@
 #include "host/launchers/board_keeper.h"
 
 #include "host/services/board_defaults.h"
-#include "host/services/database_files.h"
+#include "host/services/whole_database.h"
 #include "modules/board_name.h"
 #include "modules/file_window.h"
 #include "modules/hand_over.h"
