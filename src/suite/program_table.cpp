@@ -1,6 +1,7 @@
 #include "suite/program_table.h"
 
 // Launchers.
+#include "host/launchers/launchers.h"
 
 // Automatic routing.
 
@@ -15,14 +16,18 @@
 // Plotting.
 
 // Data exchange.
+#include "exchange/ascii_database/korbelin.h"
 
 // Libraries.
 
 namespace etchwork {
 
 ProgramTable AllPrograms() {
-  return {
+  ProgramTable programs = {
       // Launchers.
+      {"JOVANTIK", host::RunJovantik},
+      {"LAYOUT", host::RunLayout},
+      {"KALFERN", host::RunKalfern},
 
       // Automatic routing.
 
@@ -37,9 +42,16 @@ ProgramTable AllPrograms() {
       // Plotting.
 
       // Data exchange.
+      {"KORBELIN", RunKorbelin},
 
       // Libraries.
   };
+
+  for (const std::string_view name : host::kProgramsNotIncluded) {
+    const auto notice = [name](Machine& machine) { host::RunNotIncluded(machine, name); };
+    programs.push_back({std::string(name), notice});
+  }
+  return programs;
 }
 
 }  // namespace etchwork

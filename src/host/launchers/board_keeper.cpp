@@ -10,11 +10,17 @@
 namespace etchwork::host {
 namespace {
 
-constexpr ByteParameter kHandOverBytes[] = {
-    kParamBlockCommand,       kParamSymbolEditReturn,   kParamDeviceJob,
-    kParamNonBoardView,       kParamSide,               kParamDeviceReturn,
-    kParamAwaitingCommand,    kParamSymbolEditCaller,   kParamBatchLoadRequested,
-    kParamBatchMaskRequested, kParamCheckLayer};
+constexpr ByteParameter kHandOverBytes[] = {kParamBlockCommand,
+                                            kParamSymbolEditReturn,
+                                            kParamDeviceJob,
+                                            kParamNonBoardView,
+                                            kParamSide,
+                                            kParamDeviceReturn,
+                                            kParamAwaitingCommand,
+                                            kParamSymbolEditCaller,
+                                            kParamBatchLoadRequested,
+                                            kParamBatchMaskRequested,
+                                            kParamCheckLayer};
 
 constexpr WordParameter kHandOverWords[] = {kParamSymbolEditId, kParamEditedNet, kParamLastKey};
 
