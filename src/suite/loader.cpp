@@ -28,6 +28,7 @@ Loader::Loader(ProgramTable table, host::KernelState& state, host::HostKernel& k
     : table_(std::move(table)), state_(state), kernel_(kernel) {}
 
 void Loader::Run(Machine& machine, std::string_view first_program) {
+  kernel_.BeginProgram();
   const Program* next = Find(first_program);
   while (next != nullptr && !IsChild(*next)) {
     const ProgramExit exit = RunProgram(machine, *next);

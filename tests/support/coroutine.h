@@ -12,10 +12,8 @@ namespace etchwork {
 
 class Coroutine {
  public:
+  // A body that has started must finish before the coroutine goes away.
   explicit Coroutine(std::function<void()> body) : body_(std::move(body)) {}
-
-  // A body that has started must have finished by now.
-  ~Coroutine() = default;
 
   // From outside: runs the body until it yields or finishes.
   void Resume();
