@@ -19,8 +19,8 @@ namespace {
 constexpr int kQuitField = 100;
 
 std::string FindWindow() {
-  const ToolRun run =
-      RunTool({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Etchwork$"});
+  const ToolRun run = RunTool(
+      {"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Etchwork$"});
   return run.output.substr(0, run.output.find('\n'));
 }
 
