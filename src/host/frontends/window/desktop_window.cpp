@@ -36,9 +36,16 @@ Point FirstSize() {
   return {Round(share * kUsualWindowSize.x), Round(share * kUsualWindowSize.y)};
 }
 
+// Without any of these SDL still tries Wayland, whose library complains on standard error.
+bool IsDisplayNamed() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Open() {
+  if (!IsDisplayNamed()) return nullptr;
+
   GiveHints();
   std::unique_ptr<DesktopWindow> opened(new DesktopWindow);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0 || !HasDisplay()) return nullptr;
