@@ -13,9 +13,20 @@ Point WithinReach(Point place) {
           std::clamp(place.y, -kCursorLimit, kCursorLimit)};
 }
 
+// A move out of the view leaves the cursor where the one before it put it.
+bool Supersedes(const Action& later, const Action& earlier) {
+  const Pointer* to = std::get_if<Pointer>(&later);
+  const Pointer* from = std::get_if<Pointer>(&earlier);
+  return to && from && (to->in_view || !from->in_view);
+}
+
 }  // namespace
 
-void InputQueue::Push(const Action& action) { actions_.push_back(action); }
+// Moves must not pile up during long work, since every keyboard test looks through the queue.
+void InputQueue::Push(const Action& action) {
+  while (!actions_.empty() && Supersedes(action, actions_.back())) actions_.pop_back();
+  actions_.push_back(action);
+}
 
 bool InputQueue::IsTrapped(Key key) const {
   return static_cast<bool>(traps_[FunctionKeyOf(key)].handler);

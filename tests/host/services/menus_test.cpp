@@ -104,7 +104,8 @@ TEST_P(MenuService, EachKindOfItemDoesItsOwn) {
 }
 
 TEST_P(MenuService, TheCursorSnapsAndKeepsSquare) {
-  EXPECT_EQ(After({Pointer{.in_view = Point{1012, -488}}}, {.grid = 25}).at, (Point{1000, -500}));
+  After({Pointer{.in_view = Point{1, 1}}, Pointer{.in_view = Point{1012, -488}}, Pointer{}});
+  EXPECT_EQ(After({}, {.grid = 25}).at, (Point{1000, -500}));
   EXPECT_EQ(After({}, {.grid = 25, .square = Point{0, -300}}).at, (Point{1000, -300}));
   EXPECT_EQ(After({}, {.grid = 25, .square = Point{900, 0}}).at, (Point{900, -500}));
   EXPECT_EQ(After({}, {.grid = 25, .square = Point{900, -400}}).at, (Point{1000, -400}));
