@@ -5,6 +5,7 @@
 #include "host/board/pins.h"
 #include "host/scene/extents.h"
 #include "host/scene/symbol_shapes.h"
+#include "host/services/answers.h"
 #include "host/services/component_searches.h"
 #include "host/services/drawing.h"
 #include "host/services/services.h"
@@ -17,13 +18,10 @@ namespace {
 
 using enum ComponentCode;
 
-constexpr int kPerMille = 1000;
-
 bool CreateComponent(Database& database, Call& call) {
   const ComponentId id = database.components.Insert(
       {.id = call.Take<ComponentId>(), .page = database.pages.current(), .name = call.text});
-  if (id) call.record.id = id.number();
-  return static_cast<bool>(id);
+  return GiveId(id, call);
 }
 
 bool DeleteComponent(Database& database, ComponentId id) {
@@ -34,7 +32,7 @@ bool DeleteComponent(Database& database, ComponentId id) {
 
 bool GiveCount(const ComponentStore& components, Call& call) {
   call.record.field1 = components.size();
-  call.record.field8 = components.size() * kPerMille / ComponentStore::kMostComponents;
+  PutUsage(components.size(), ComponentStore::kMostComponents, call);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "host/board/device_file.h"
 #include "host/board/names.h"
 #include "host/board/numbered_list.h"
+#include "host/services/answers.h"
 #include "host/services/services.h"
 
 namespace etchwork::host {
@@ -31,8 +32,7 @@ bool GiveNextDevice(const DeviceStore& devices, Call& call) {
 
 bool CreateDevice(DeviceStore& devices, Call& call) {
   const DeviceId id = devices.Insert(call.Take<DeviceId>(), {.name = PaddedName(call.text)});
-  if (id) call.record.id = id.number();
-  return static_cast<bool>(id);
+  return GiveId(id, call);
 }
 
 bool RenumberDevice(DeviceStore& devices, Call& call) {

@@ -2,17 +2,13 @@
 #include "kernel/codes/pages.h"
 
 #include "host/board/flag_byte.h"
+#include "host/services/answers.h"
 #include "host/services/services.h"
 
 namespace etchwork::host {
 namespace {
 
 using enum PageCode;
-
-bool GiveId(PageId id, Call& call) {
-  if (id) call.record.id = id.number();
-  return static_cast<bool>(id);
-}
 
 bool CreatePage(PageStore& pages, Call& call) {
   const auto id = call.Take<PageId>();

@@ -4,6 +4,7 @@
 #include "host/board/flag_byte.h"
 #include "host/board/names.h"
 #include "host/board/numbered_list.h"
+#include "host/services/answers.h"
 #include "host/services/services.h"
 
 namespace etchwork::host {
@@ -17,8 +18,7 @@ SchematicElement TakeElement(Call& call) {
 
 bool Create(SchematicStore& store, Call& call) {
   const auto id = store.Insert(call.Take<SchematicComponentId>(), {.name = BareName(call.text)});
-  if (id) call.record.id = id.number();
-  return static_cast<bool>(id);
+  return GiveId(id, call);
 }
 
 bool Delete(SchematicStore& store, Call& call) {

@@ -3,6 +3,7 @@
 
 #include "host/board/flag_byte.h"
 #include "host/board/symbol_file.h"
+#include "host/services/answers.h"
 #include "host/services/services.h"
 #include "host/services/symbol_parts.h"
 #include "host/services/whole_database.h"
@@ -11,8 +12,6 @@ namespace etchwork::host {
 namespace {
 
 using enum SymbolCode;
-
-constexpr int kPerMille = 1000;
 
 bool GiveSymbol(const SymbolStore& symbols, SymbolId id, Call& call) {
   const StoredSymbol* symbol = symbols.Find(id);
@@ -28,11 +27,6 @@ bool GiveNextSymbol(const SymbolStore& symbols, Call& call) {
   if (!GiveSymbol(symbols, symbols.FirstFrom(call.TakeNumber()), call)) return false;
   call.record.next = call.record.field12 = call.record.id + 1;
   return true;
-}
-
-bool GiveNewId(SymbolId id, Call& call) {
-  if (id) call.record.id = id.number();
-  return static_cast<bool>(id);
 }
 
 bool RenumberSymbol(SymbolStore& symbols, Call& call) {
@@ -52,7 +46,7 @@ bool SetAllSymbolFlags(SymbolStore& symbols, FlagChange change) {
 }
 
 bool GiveUsage(const SymbolStore& symbols, Call& call) {
-  call.record.field8 = symbols.used() * kPerMille / symbols.room();
+  PutUsage(symbols.used(), symbols.room(), call);
   return true;
 }
 
@@ -66,7 +60,7 @@ bool LoadSymbolFile(KernelState& state, Call& call) {
   const SymbolId id = symbol ? state.database.symbols.Insert({}, *symbol) : SymbolId();
   const bool out_of_room = symbol && !id;
   call.record.field8 = !out_of_room;
-  return GiveNewId(id, call);
+  return GiveId(id, call);
 }
 
 void TallyWidths(const StoredSymbol& symbol, LayerFilter layers, WidthTally& tally) {
@@ -111,7 +105,7 @@ bool ServeSymbolOp(KernelState& state, Call& call) {
   SymbolStore& symbols = state.database.symbols;
   switch (code) {
     case kCreateSymbol:
-      return GiveNewId(symbols.Insert(call.Take<SymbolId>(), {.name = call.text}), call);
+      return GiveId(symbols.Insert(call.Take<SymbolId>(), {.name = call.text}), call);
     case kSaveDatabase:
       return SaveDatabase(state, call.text);
     case kClearDatabase:
