@@ -1,0 +1,73 @@
+#include "postprocess/frame/menu_loop.h"
+
+#include "modules/cursor_control.h"
+
+namespace etchwork::postprocess {
+namespace {
+
+constexpr int kBackItem = 1;
+
+// The view menus are 1 in most plot programs and 18 in the drill programs, but all are known by
+// their zoom steps.
+constexpr int kWidestZoomItem = 17;
+
+bool IsViewMenu(Kernel& kernel, int menu) {
+  return kernel.GetMenuCell({menu, kWidestZoomItem}).value == kSheetZoom;
+}
+
+Event WaitForItem(Frame& frame, ViewControl* view) {
+  Kernel& kernel = frame.kernel;
+  kernel.StartMenuInput();
+  kernel.Redraw(Pen::kOverlay);
+  kernel.set_function_key(kNoFunctionKey);
+
+  Event event;
+  do {
+    event = kernel.PollEvent();
+    if (view) view->KeyZoom(event.at);
+  } while (!event.ready || event.item == 0);
+
+  frame.speaker.Tone(kHotFieldClick);
+  frame.dialogue.ClearMessage();
+  return event;
+}
+
+}  // namespace
+
+int StartPlotProgram(Frame& frame) {
+  Kernel& kernel = frame.kernel;
+  kernel.SetParameter(kParamPlotOptionA, 0);
+  kernel.SetParameter(kParamPlotOptionB, 0);
+  frame.EnterGraphics();
+  kernel.DrawToScreen();
+  kernel.SetParameter(kParamNonBoardView, 0);
+  return kernel.GetParameter(kParamViewZoom);
+}
+
+Event WaitForPick(Frame& frame, ViewControl& view) {
+  for (;;) {
+    const Event event = WaitForItem(frame, &view);
+    if (event.menu != view.menu()) return event;
+    view.ViewCommand(event);
+  }
+}
+
+Event WaitForPick(Frame& frame) {
+  for (;;) {
+    const Event event = WaitForItem(frame, nullptr);
+    if (!IsViewMenu(frame.kernel, event.menu)) return event;
+    if (event.item == kBackItem) frame.kernel.CloseMenu();
+  }
+}
+
+void ResetView(ViewControl& view, int zoom) {
+  view.SetView({}, zoom);
+  view.RestoreZoom();
+  view.Redraw();
+}
+
+std::string LayerTitle(Kernel& kernel, Layer layer) {
+  return kernel.GetCaption(LayerItem(kLayerListMenu, layer));
+}
+
+}  // namespace etchwork::postprocess
