@@ -14,8 +14,9 @@ std::string BoardOfRecords(int count) {
   std::string text =
       "000,L3,BIG,I,I,B,0,0,10,10\n400,1,MAINPAGE,0,0,0,0,0,0,10,10\n401,0,0\n401,10,10\n";
   for (int record = 0; record < count; ++record) {
-    text += record % 10 == 0 ? "700," + std::to_string(record / 10 + 1) + ",0,1,0\n"
-                             : "701,1,2,.013," + std::to_string(record % 9973 / 1000.0) + ",1.250\n";
+    text += record % 10 == 0
+                ? "700," + std::to_string(record / 10 + 1) + ",0,1,0\n"
+                : "701,1,2,.013," + std::to_string(record % 9973 / 1000.0) + ",1.250\n";
   }
   return text + "999\n";
 }
@@ -48,8 +49,16 @@ void SaveAsciiDatabase(benchmark::State& state) {
   )");
 }
 
-BENCHMARK(LoadAsciiDatabase)->Arg(25'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveAsciiDatabase)->Arg(25'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAsciiDatabase)
+    ->Arg(25'000)
+    ->Arg(100'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAsciiDatabase)
+    ->Arg(25'000)
+    ->Arg(100'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace etchwork

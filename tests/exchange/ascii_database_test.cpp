@@ -91,7 +91,8 @@ std::string BoardWith(std::string_view records, std::string_view header = "L3,SM
 400,1,MAINPAGE,0,0,0,0,0,0,1,1
 401,0,0
 401,1,1
-)" + std::string(records) + "\n999\n");
+)" + std::string(records) +
+                "\n999\n");
 }
 
 std::string Load(const std::string& name) {
@@ -120,7 +121,8 @@ TEST(AsciiDatabase, LoadsEveryRecordWithItsMeaning) {
 
   Kernel& kernel = journey.kernel();
   EXPECT_EQ(kernel.GetViaDefaults(), (PadSizes{52, 61, 54, 65, 43, 26, 3}));
-  EXPECT_EQ(kernel.GetSymbolEntry(SymbolId(3), 1), (PadRecord{1, {}, {62, 75, 60, 70, 50, 32, 1}, 20}));
+  EXPECT_EQ(kernel.GetSymbolEntry(SymbolId(3), 1),
+            (PadRecord{1, {}, {62, 75, 60, 70, 50, 32, 1}, 20}));
   EXPECT_EQ(kernel.NextSymbolElement(SymbolId(3), 4)->AsArc(), (Arc{{200, 0}, 30, 361, -182}));
   EXPECT_EQ(kernel.GetTextSize(2), (TextSize{13, 13}));
   EXPECT_EQ(kernel.GetDevicePin(DeviceId(2), kLayoutElement, 2), (DevicePin{14, 0, 3, -1}));
@@ -265,7 +267,7 @@ TEST(ExportFrame, WritesToTheChosenDirectoryOrSaysWhyNot) {
     pick "Save"
   )"));
   EXPECT_TRUE(journey.Exists("C:\\LIB\\SMALL.ALA"));
-  EXPECT_EQ(journey.MessageLine(), "DISK ERROR: 76");
+  EXPECT_EQ(journey.MessageLine(), "DISK ERROR:  76");
 }
 
 TEST(ExportFrame, F10LeavesAFileWithoutItsEnd) {

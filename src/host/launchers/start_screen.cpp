@@ -32,13 +32,13 @@ std::string Counted(std::size_t count, std::string_view noun) {
   return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
-// `4.000 x 3.000 inch, 25 components, 52 nets`
+// `4.000 x 3.000 inch, 25 parts, 52 nets`
 std::string BoardSummary(Kernel& kernel, const Box& outline) {
   const Units units = UnitsSetup(kernel);
   const int decimals = units.inches ? 3 : 1;
   return FormatNumber(units.Shown(outline.Width()), decimals) + " x " +
          FormatNumber(units.Shown(outline.Height()), decimals) + " " + std::string(units.Name()) +
-         ", " + Counted(kernel.Components().ToVector().size(), "component") + ", " +
+         ", " + Counted(kernel.Components().ToVector().size(), "part") + ", " +
          Counted(kernel.Nets().ToVector().size(), "net");
 }
 
@@ -78,6 +78,8 @@ class StartScreen {
       Print(kExplanationColumn, field.explanation, kQuietColours);
     }
     AddRow(kBottomRow);
+    frame_.screen.PrintAt({TextScreen::kRows, kHeadingColumn},
+                          "Click a field, or use the arrow keys and Enter", {kCyan, kBlue});
   }
 
  private:

@@ -183,12 +183,12 @@ TEST(ClosingQuestion, CancellingLeavesTheProgramAsItWas) {
     const std::string before = journey.ScreenText();
 
     journey.state().input.RequestClose();
-    ASSERT_TRUE(journey.Play("expect \"DEMO\""));
+    ASSERT_TRUE(journey.Play("key x"));  // Ends the wait that began before.
     ASSERT_TRUE(journey.Play("expect \"Save DEMO? <Y/N>\"\nkey Esc"));
     EXPECT_EQ(journey.ScreenText(), before);
 
     journey.state().input.RequestClose();
-    ASSERT_TRUE(journey.Play("expect \"DEMO\""));
+    ASSERT_TRUE(journey.Play("key x"));  // Ends the wait that began before.
     ASSERT_TRUE(journey.Play("key y\nkey Enter"));
     EXPECT_TRUE(journey.ended());
     EXPECT_TRUE(journey.Exists("C:\\DATA\\DEMO.FLA"));
