@@ -72,6 +72,9 @@ std::string NumberText(double value) {
 }
 
 std::string MaskText(std::string_view mask, double value) {
+  const std::string_view tail = mask.substr(mask.find_last_of("#.") + 1);
+  mask.remove_suffix(tail.size());
+
   const std::size_t point = mask.find('.');
   const bool has_point = point != std::string_view::npos;
   const int decimals = has_point ? static_cast<int>(mask.size() - point - 1) : 0;
@@ -87,7 +90,8 @@ std::string MaskText(std::string_view mask, double value) {
   const std::string sign = value < 0 && scaled != 0 ? "-" : "";
   if (text.starts_with("0.") && sign.size() + text.size() > mask.size()) text.erase(0, 1);
   text = sign + text;
-  return text.size() > mask.size() ? "%" + text : RightAligned(text, static_cast<int>(mask.size()));
+  if (text.size() > mask.size()) text.insert(0, "%");
+  return RightAligned(text, static_cast<int>(mask.size())).append(tail);
 }
 
 double TextValue(std::string_view text) {

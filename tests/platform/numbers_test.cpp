@@ -37,7 +37,7 @@ TEST(MaskText, RoundsAndAligns) {
       {"#.##", -0.5, "-.50"},
       {".###", 0.02, ".020"},
       {"##.#", -0.01, " 0.0"},
-      {"###", 2.5, "  3"},
+      {"### ", 2.5, "  3 "},
       {"#.#", 9.96, "%10.0"},
   };
   for (const auto& [mask, value, text] : cases) EXPECT_EQ(MaskText(mask, value), text);
