@@ -39,7 +39,7 @@ Box AddComponents(Kernel& kernel, int count) {
   for (int place = 0; place < count; ++place) {
     const ComponentId component = *kernel.CreateComponent("U" + std::to_string(place + 1));
     const int row = place / kColumns;
-    const int column = row % 2 == 0 ? place % kColumns : kColumns - 1 - place % kColumns;
+    const int column = place % kColumns;
     kernel.SetComponentSymbol(component, package);
     kernel.MoveComponent(component, corner + Point{kPitch.x * column, kPitch.y * row});
     kernel.MoveComponentName(component, {50, 790});
@@ -47,23 +47,23 @@ Box AddComponents(Kernel& kernel, int count) {
   return Box{corner, -corner}.Grown(kRowDistance);
 }
 
-// Five segments, with a change of sides on the way.
+// Five segments, with a change of sides on the way. Without a pin to go to, it ends in the open.
 void Route(Kernel& kernel, NetId net, PinId from, PinId to) {
+  constexpr int kStep = kPinPitch / 2;
   const Point start = kernel.GetComponentPin(from)->at;
-  const Point end = kernel.GetComponentPin(to)->at;
-  const Point middle = Box::Spanning(start, end).Centre() + Point{0, kPinPitch / 2};
-  const int step = kPinPitch / 2 * Sign(end.x - start.x);
+  const Point end = start + Point{kPitch.x - kRowDistance, kPinPitch};
+  const Point middle{(start.x + end.x) / 2, end.y};
 
   const TraceId trace = *kernel.CreateTrace();
   const auto add = [&](const Anchor& anchor, Layer layer) {
     kernel.AddTracePoint(trace, anchor, layer, kTraceWidth);
   };
   add(Anchor::On(from), Layer::kComponent);
-  add(Anchor::At({start.x + step, start.y}), Layer::kComponent);
-  add(Anchor::At({start.x + 2 * step, middle.y}), Layer::kComponent);
+  add(Anchor::At({start.x + kStep, start.y}), Layer::kComponent);
+  add(Anchor::At({start.x + 2 * kStep, end.y}), Layer::kComponent);
   add(Anchor::On(*kernel.CreateVia(middle)), Layer::kSolder);
-  add(Anchor::At({end.x - step, middle.y}), Layer::kSolder);
-  add(Anchor::On(to), Layer::kSolder);
+  add(Anchor::At({end.x - kStep, end.y}), Layer::kSolder);
+  add(to.component ? Anchor::On(to) : Anchor::At(end), Layer::kSolder);
   kernel.AttachTraceToNet(trace, net);
 }
 
@@ -74,7 +74,9 @@ void AddSignals(Kernel& kernel, ComponentId driver, ComponentId receiver) {
     const PinId from{driver, kDenseBoardPins - signal};
     const PinId to{receiver, signal};
     const bool routed = signal <= kRoutedSignals;
-    for (const PinId pin : {from, to}) kernel.AddNetNode(net, pin, routed ? kNodeConnected : 0);
+    for (const PinId pin : {from, to}) {
+      if (pin.component) kernel.AddNetNode(net, pin, routed ? kNodeConnected : 0);
+    }
     if (routed) Route(kernel, net, from, to);
   }
 }
@@ -99,8 +101,8 @@ void BuildDenseBoard(Kernel& kernel, int component_count) {
   kernel.CreatePage(kBoardPage, "DENSE");
   AddOutline(kernel, AddComponents(kernel, component_count));
   for (int number = 1; number <= component_count; ++number) {
-    const int neighbour = number < component_count ? number + 1 : number;
-    AddSignals(kernel, ComponentId(number), ComponentId(neighbour));
+    const bool ends_row = number % kColumns == 0 || number == component_count;
+    AddSignals(kernel, ComponentId(number), ComponentId(ends_row ? 0 : number + 1));
   }
   AddSupply(kernel, "SPL0", kPinsInRow);
   AddSupply(kernel, "SPL1", kDenseBoardPins);

@@ -1,6 +1,7 @@
 #include "host/board/net_store.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/text.h"
 
@@ -24,7 +25,7 @@ bool NetStore::Delete(NetId id) {
   const Entry* entry = nets_.Find(id);
   if (!entry) return false;
 
-  by_name_.Remove(entry->net.name, id);
+  ReleaseName(entry->net);
   Forget(*entry, 1);
   return nets_.Erase(id);
 }
@@ -33,7 +34,7 @@ bool NetStore::Rename(NetId id, std::string_view name) {
   StoredNet* net = FindToChange(id);
   if (!net) return false;
 
-  by_name_.Remove(net->name, id);
+  ReleaseName(*net);
   net->name = TrimmedRight(name);
   if (IsBoardNet(id)) by_name_.Add(net->name, id);
   return true;
@@ -162,11 +163,24 @@ std::optional<NodeAddress> NetStore::FindPin(PinId pin) const {
   return NodeAddress{Find(holders.begin()->net), holders.begin()->index};
 }
 
-std::optional<int> NetStore::FreeNumber(const std::string& prefix, int start) const {
-  for (int number = start; number <= kGreatestWord; ++number) {
-    if (by_name_.Bearers(prefix + std::to_string(number)).empty()) return number;
+std::optional<int> NetStore::FreeNumber(const std::string& prefix, int start) {
+  if (prefix != taken_.prefix || start < taken_.first || start > taken_.end) {
+    taken_ = {prefix, start, start};
+  }
+  for (; taken_.end <= kGreatestWord; ++taken_.end) {
+    if (by_name_.Bearers(prefix + std::to_string(taken_.end)).empty()) return taken_.end;
   }
   return std::nullopt;
+}
+
+void NetStore::ReleaseName(const StoredNet& net) {
+  by_name_.Remove(net.name, net.id);
+  if (!net.name.starts_with(taken_.prefix)) return;
+
+  int number = taken_.end;
+  std::from_chars(net.name.data() + taken_.prefix.size(), net.name.data() + net.name.size(),
+                  number);
+  if (number >= taken_.first) taken_.end = std::min(taken_.end, number);
 }
 
 StoredNet* NetStore::FindToChange(NetId id) {

@@ -73,7 +73,7 @@ class NetStore {
   NetId FirstFreeId(NetId from) const { return nets_.FirstFreeFrom(from); }
 
   // The lowest number from `start` on that, put behind the prefix, names no net.
-  std::optional<int> FreeNumber(const std::string& prefix, int start) const;
+  std::optional<int> FreeNumber(const std::string& prefix, int start);
 
  private:
   struct Entry {
@@ -90,6 +90,15 @@ class NetStore {
     auto operator<=>(const Holder&) const = default;
   };
 
+  // The numbers from `first` up to but not including `end` are known to name nets. It saves
+  // FreeNumber from trying them again for each new net.
+  struct TakenNumbers {
+    std::string prefix;
+    int first = 0;
+    int end = 0;
+  };
+
+  void ReleaseName(const StoredNet& net);
   StoredNet* FindToChange(NetId id);
   bool Insert(Entry entry);
 
@@ -100,6 +109,7 @@ class NetStore {
   IdTable<NetId, Entry> nets_;
   NameIndex<NetId> by_name_;
   CrossIndex<Holder> by_pin_;
+  TakenNumbers taken_;
   int births_ = 0;
 };
 

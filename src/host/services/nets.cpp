@@ -53,7 +53,7 @@ bool GetNetName(const StoredNet* net, Call& call) {
   return net && !net->name.empty() && GiveNet(net, call);
 }
 
-bool FreeNetNumber(const NetStore& nets, Call& call) {
+bool FreeNetNumber(NetStore& nets, Call& call) {
   const std::optional<int> number = nets.FreeNumber(call.text, call.TakeNumber());
   if (number) call.record.field1 = *number;
   return number.has_value();

@@ -73,6 +73,17 @@ TEST_P(Nets, ANewNetTakesThePlaceOfTheOneItWasDrawnInto) {
   EXPECT_FALSE(kernel.GetNet(drawn) || kernel.FindNet("UN1"));
 }
 
+TEST_P(Nets, ANumberIsFreeAgainOnceNoNetBearsIt) {
+  for (const char* name : {"UN1", "UN2", "UN3", "UN5"}) AddNet(name, {});
+  EXPECT_EQ(kernel.FreeNetNumber("UN", 1), 4);
+  kernel.RenameNet(NetId(3), "CLK");
+  EXPECT_EQ(kernel.FreeNetNumber("UN", 1), 3);
+  kernel.DeleteNet(NetId(1));
+  EXPECT_EQ(kernel.FreeNetNumber("UN", 1), 1);
+  EXPECT_EQ(kernel.FreeNetNumber("UN", 5), 6);
+  EXPECT_EQ(kernel.FreeNetNumber("N", 5), 5);
+}
+
 TEST_P(Nets, AnIdThatATraceStillNamesIsNotGivenOut) {
   const NetId net = AddNet("A", {});
   const TraceId trace = AddTrace(net, Layer::kSolder, {});
