@@ -1,0 +1,62 @@
+// The 25-mil grid of the routing field, and the cells that a piece of copper takes up on it.
+#pragma once
+
+#include <algorithm>
+
+#include "router/tables/legs.h"
+
+namespace etchwork::router {
+
+inline constexpr int kCellPitch = 25;
+
+// The nearest cell. It may lie outside the field.
+constexpr int CellOf(int coordinate) {
+  return (coordinate + kBoardLimit + kCellPitch / 2) / kCellPitch;
+}
+constexpr Point CellOf(Point at) { return {CellOf(at.x), CellOf(at.y)}; }
+constexpr Box CellOf(const Box& box) { return {CellOf(box.least), CellOf(box.greatest)}; }
+
+constexpr int CoordOf(int cell) { return cell * kCellPitch - kBoardLimit; }
+constexpr Point CoordOf(Point cell) { return {CoordOf(cell.x), CoordOf(cell.y)}; }
+
+// How many cells copper of this width needs to each side of its centre cell.
+constexpr int ClearanceBand(int width) { return (width + 34) / kCellPitch / 2; }
+
+// The cells from `least` to `greatest`; none when these are the wrong way round.
+struct CellRange {
+  static constexpr int kUnlimited = 1 << 20;
+
+  int least = -kUnlimited;
+  int greatest = kUnlimited;
+
+  constexpr CellRange Grown(int margin) const { return {least - margin, greatest + margin}; }
+};
+
+// A box of cells whose corners may be cut off at 45 degrees. Pads, vias and the bands of tracks
+// all have this form.
+struct CellPatch {
+  Box box;
+  CellRange rising;   // Of x - y.
+  CellRange falling;  // Of x + y.
+
+  constexpr CellRange Row(int y) const {
+    return {std::max({box.least.x, rising.least + y, falling.least - y}),
+            std::min({box.greatest.x, rising.greatest + y, falling.greatest - y})};
+  }
+};
+
+// The cells that lie less than `distance` mils from the box, in both x and y.
+Box CellsNear(const Box& box, int distance);
+
+// The line of cells that stands for a leg, from left to right or else upwards. The number of cells
+// of a diagonal comes from x alone.
+Segment FieldLine(const Segment& leg);
+
+// Two diagonal tracks can cross between cells without sharing one. The wide band, which has one
+// more line on each side of a diagonal, finds that.
+enum class Band { kPlain, kWide };
+
+// The cells of a leg, given in mils, with its clearance band.
+CellPatch SegmentBand(const Segment& leg, int width, Band band = Band::kPlain);
+
+}  // namespace etchwork::router

@@ -1,0 +1,112 @@
+#include "router/search/lee_wave.h"
+
+#include <utility>
+
+namespace etchwork::router {
+namespace {
+
+// What a full list refuses is labelled all the same, but takes no further part.
+constexpr std::size_t kMostFrontPoints = 3999;
+constexpr std::size_t kMostTargets = 999;
+
+constexpr int kNeighbourSteps[] = {-RoutingField::kAlongX, RoutingField::kAlongX,
+                                   -RoutingField::kAlongY, RoutingField::kAlongY};
+
+inline void PushFront(std::vector<Place>& front, Place place) {
+  if (front.size() < kMostFrontPoints) front.push_back(place);
+}
+
+}  // namespace
+
+LeeWave::LeeWave(RoutingField& field, const NetRecord& net, int source_group) : field_(field) {
+  MarkConnectionNodes(net, source_group);
+  MarkConnectionTraces(net, source_group);
+}
+
+std::vector<Place> LeeWave::ExpandWave(int width) {
+  const int band = ClearanceBand(width);
+  FrontLists next;
+  while (targets_.empty() && !(front_.hor.empty() && front_.ver.empty())) {
+    label_ = LabelAfter(label_);
+    Spread(front_.hor, next.hor, band);
+    Spread(front_.ver, next.ver, band);
+    ChangeLayer(front_.hor, next.ver);
+    ChangeLayer(front_.ver, next.hor);
+
+    std::swap(front_, next);
+    next.hor.clear();
+    next.ver.clear();
+  }
+  return targets_;
+}
+
+void LeeWave::MarkConnectionNodes(const NetRecord& net, int source_group) {
+  for (const NodeRecord& node : net.nodes) {
+    const Point cell = CellOf(node.At());
+    if (!RoutingField::kArea.Contains(cell)) continue;
+    for (const Layer layer : kRoutingLayers) {
+      if (node.LiesOn(layer)) Mark(RoutingField::PlaceOf(cell, layer), node.group == source_group);
+    }
+  }
+}
+
+void LeeWave::MarkConnectionTraces(const NetRecord& net, int source_group) {
+  for (const BranchRecord& branch : net.branches) {
+    for (int leg = 0; leg < branch.LegCount(); ++leg) {
+      const Layer layer = branch.points[leg].layer;
+      if (!IsRoutingLayer(layer)) continue;
+
+      const Segment line = FieldLine(branch.Leg(leg));
+      const Point step = Direction8(line.from, line.to);
+      for (int along = 0; along <= LegLength(line.from, line.to); ++along) {
+        const Point cell = line.from + step * along;
+        if (field_.ReadCell(cell, layer) & kObstacleBit) continue;
+        MarkTrackCell(RoutingField::PlaceOf(cell, layer), branch.group == source_group);
+      }
+    }
+  }
+}
+
+// Where a via fits, a track can be left or reached on the other layer too.
+void LeeWave::MarkTrackCell(Place place, bool is_source) {
+  if (is_source && (field_.ReadCell(place) & kMarkBit)) return;
+  Mark(place, is_source);
+  if (field_.ViaFits(place)) Mark(RoutingField::Beneath(place), is_source);
+}
+
+// The first mark of a cell holds.
+void LeeWave::Mark(Place place, bool is_source) {
+  if (field_.ReadCell(place) & kMarkBit) return;
+  if (!is_source) return field_.WriteCell(place, kMarkBit);
+
+  field_.WriteCell(place, kMarkBit | kSourceBit | kSourceLabel);
+  PushFront(RoutingField::LayerAt(place) == field_.Hor() ? front_.hor : front_.ver, place);
+}
+
+void LeeWave::Spread(const std::vector<Place>& front, std::vector<Place>& next, int band) {
+  for (const Place place : front) {
+    for (const int step : kNeighbourSteps) {
+      const Place neighbour = place + step;
+      if (field_.ReadCell(neighbour) & (kWaveLabel | kObstacleBit)) continue;
+      if (band == 0 || !field_.SquareHas(neighbour, band, kObstacleBit)) Take(neighbour, next);
+    }
+  }
+}
+
+void LeeWave::ChangeLayer(const std::vector<Place>& front, std::vector<Place>& next) {
+  for (const Place place : front) {
+    const Place beneath = RoutingField::Beneath(place);
+    if (field_.ReadCell(beneath) & (kWaveLabel | kObstacleBit)) continue;
+    if (field_.ViaFits(place)) Take(beneath, next);
+  }
+}
+
+inline void LeeWave::Take(Place place, std::vector<Place>& next) {
+  if ((field_.ReadCell(place) & kMarkBit) && targets_.size() < kMostTargets) {
+    targets_.push_back(place);
+  }
+  field_.WriteCell(place, label_);
+  PushFront(next, place);
+}
+
+}  // namespace etchwork::router
