@@ -4,6 +4,7 @@
 #include "host/launchers/launchers.h"
 
 // Automatic routing.
+#include "router/kestravo.h"
 
 // Placement.
 
@@ -30,6 +31,8 @@ ProgramTable AllPrograms() {
       {"KALFERN", host::RunKalfern},
 
       // Automatic routing.
+      {"KESTRUN", router::RunKestrun},
+      {"KESTRAVO", router::RunKestravo},
 
       // Placement.
 
