@@ -117,7 +117,8 @@ void NameList::DrawPage(Look look, PageSwitches switches) {
     if (number > count_) continue;
 
     const SortItem item = Item(number);
-    screen_.PrintAt(at, item.text, look == Look::kPlain || item.b != 0 ? kNameColours : kUnselected);
+    screen_.PrintAt(at, item.text,
+                    look == Look::kPlain || item.b != 0 ? kNameColours : kUnselected);
     kernel_.DefineHotField({number, kNameLength, at});
   }
 

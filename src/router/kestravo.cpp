@@ -40,7 +40,9 @@ void SetParameter(Router& router, const Event& event) {
   ParameterDialog(router.console, router.parameters, event.item);
 }
 
-void Run(Router& router) { RunStrategy(router.console, router.job, router.strategy, router.memory); }
+void Run(Router& router) {
+  RunStrategy(router.console, router.job, router.strategy, router.memory);
+}
 
 void Edit(Router& router) {
   EditStrategy(router.console, router.strategy, router.strategy_file.name());

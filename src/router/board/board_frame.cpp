@@ -24,8 +24,11 @@ std::vector<Point> ReadOutline(Console& console, TraceId outline) {
 }
 
 void PaintBox(RoutingField& field, const Box& box) {
-  const Point corners[] = {box.least, {box.greatest.x, box.least.y}, box.greatest,
-                           {box.least.x, box.greatest.y}, box.least};
+  const Point corners[] = {box.least,
+                           {box.greatest.x, box.least.y},
+                           box.greatest,
+                           {box.least.x, box.greatest.y},
+                           box.least};
   PaintFrameLine(field, corners);
 }
 

@@ -25,7 +25,8 @@ std::optional<Point> TrackInCell(const NetRecord& net, GroupFilter groups, Point
 
 std::optional<Point> CopperInCell(const NetRecord& net, GroupFilter groups, const BendPoint& end) {
   for (const NodeRecord& node : net.nodes) {
-    if (groups.Admits(node.group) && node.LiesOn(end.layer) && CellOf(node.At()) == CellOf(end.at)) {
+    if (groups.Admits(node.group) && node.LiesOn(end.layer) &&
+        CellOf(node.At()) == CellOf(end.at)) {
       return node.At();
     }
   }

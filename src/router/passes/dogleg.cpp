@@ -70,8 +70,9 @@ std::optional<std::vector<Point>> FindDogleg(const RoutingField& field, Axis axi
 
   const int first_side = axis == Axis::kRow ? -kJog : kJog;
   for (const int y : {left.y + first_side, left.y - first_side}) {
-    std::vector<Point> points{left, {*leaves, left.y}, {*leaves + kJog, y}, {*returns - kJog, y},
-                              {*returns, left.y}, right};
+    std::vector<Point> points{
+        left, {*leaves, left.y}, {*leaves + kJog, y}, {*returns - kJog, y}, {*returns, left.y},
+        right};
     const auto is_blocked = [&row](Point from, Point to) { return !row.IsFree(from, to); };
     if (std::ranges::adjacent_find(points, is_blocked) != points.end()) continue;
 

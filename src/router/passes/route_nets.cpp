@@ -31,8 +31,8 @@ std::optional<Connection> LeeSearch(Job& job, const NetRecord& net, int group, i
   return SnapToCopper(net, group, SmoothOutTrace(CompressPath(*found, room), room, squeeze), width);
 }
 
-// Joins each node to its parent in the tree. A search ends at whatever copper of the net is nearest,
-// so a node may need several. Says whether the pass may go on.
+// Joins each node to its parent in the tree. A search ends at whatever copper of the net is
+// nearest, so a node may need several. Says whether the pass may go on.
 bool RouteConnections(Job& job, NetRecord& net, Keys keys) {
   if (net.RoutedConnections() == net.NodeCount() - 1) return true;
 

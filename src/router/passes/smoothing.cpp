@@ -161,8 +161,8 @@ class Smoother {
 
 }  // namespace
 
-// Tracks drawn by hand may be joined where no branch ends, as by crossing. Such a net stays as it is
-// if smoothing would part them.
+// Tracks drawn by hand may be joined where no branch ends, as by crossing. Such a net stays as it
+// is if smoothing would part them.
 bool SmoothBranches(const RoutingField& field, NetRecord& net, int spare_points) {
   const Islands islands(net);
   const std::vector<BranchRecord> before = net.branches;

@@ -46,7 +46,8 @@ constexpr NumberSetting Switch(int RouteParameters::*value) {
   return {value, "", RouteParameters::kOff, RouteParameters::kOn};
 }
 
-constexpr NumberSetting kViewings{&RouteParameters::viewings, "Cost of viewing (1 - 10) -> ", 1, 10};
+constexpr NumberSetting kViewings{&RouteParameters::viewings, "Cost of viewing (1 - 10) -> ", 1,
+                                  10};
 constexpr NumberSetting kDeviation{&RouteParameters::deviation, "Deviation (1 - 999) -> ", 1, 999};
 
 constexpr Column kColumns[] = {
@@ -72,7 +73,9 @@ int FieldOf(int line, const Column& column) {
   return line * kFieldsOfLine + static_cast<int>(&column - kColumns);
 }
 
-TextPosition CellOf(int line, const Column& column) { return {line + kRowsAboveLines, column.left}; }
+TextPosition CellOf(int line, const Column& column) {
+  return {line + kRowsAboveLines, column.left};
+}
 
 // In the middle of the column, or half a character to the left of it.
 std::string ValueText(const Column& column, int value) {

@@ -11,7 +11,9 @@ constexpr int kMostLegs = 3200;
 enum class DiagonalPairs { kTouch, kNeverTouch };
 
 bool HasViaOn(const BranchRecord& branch, int leg, const Segment& segment) {
-  const auto is_via_on = [&](const BendPoint& end) { return end.via && OnSegment(end.at, segment); };
+  const auto is_via_on = [&](const BendPoint& end) {
+    return end.via && OnSegment(end.at, segment);
+  };
   return is_via_on(branch.points[leg]) || is_via_on(branch.points[leg + 1]);
 }
 

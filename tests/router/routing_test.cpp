@@ -1,0 +1,184 @@
+// Single connections: where they run, and what they must keep clear of.
+#include "router/router_journey.h"
+
+namespace etchwork::router {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class RouterRouting : public testing::Test, public RouterJourney {};
+
+TEST_F(RouterRouting, RoutesOnlyChosenNetsOnTheLayerOfTheirDirection) {
+  const NetId net = board.AddNet({{0, 0}, {1000, 0}});
+  kernel().SetNetFlags(net, ClearBits(kNetChosen));
+
+  ASSERT_TRUE(Play("pick 0 15\npick 0 14\nclick 0 0"));
+  EXPECT_THAT(Traces(net), IsEmpty());
+  EXPECT_EQ(tones().back(), (Sound{1000, 5}));
+
+  ASSERT_TRUE(Play("pick 1 8\nfield \"Enable all\"\nfield \"Return\"\npick 1 1\npick 0 15"));
+  EXPECT_THAT(Traces(net), ElementsAre("pin 1000,0 top > pin 0,0"));
+  EXPECT_EQ(Status(11), "100.00 %");
+  EXPECT_TRUE(kernel().GetNetNode(net, 1)->marks & kNodeConnected);
+
+  ASSERT_TRUE(Play("pick 1 11\nexpect \" VERTICAL\"\npick 3 13\npick 1 1\npick 0 12"));
+  EXPECT_THAT(Traces(net), ElementsAre("pin 1000,0 bottom > pin 0,0"));
+  EXPECT_EQ(kernel().GetTracePoint(TraceId(1), 1)->width, 12);
+
+  ASSERT_TRUE(Play("pick 0 17\nclick 1005 5"));
+  EXPECT_THAT(Traces(net), IsEmpty());
+  EXPECT_EQ(Unrouted(), 1);
+
+  ASSERT_TRUE(Play("pick 0 14\nclick 0 0\npick 1 11\npick 1 1\npick 0 11\nclick 0 0"));
+  EXPECT_THAT(Traces(net), ElementsAre("pin 1000,0 top > pin 0,0"));
+}
+
+TEST_F(RouterRouting, CrossesByViasAndCountsAWalledInPinAsUnrouted) {
+  board.SetOutline(Box{{-50, -350}, {650, 350}});
+  board.AddNet({{0, 0}, {600, 0}}, kComponentSidePad);
+  const NetId crossing = board.AddNet({{300, -300}, {300, 300}}, kComponentSidePad);
+  board.AddNet({{100, 200}, {1000, 200}});
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_THAT(Traces(crossing), ElementsAre(HasSubstr(" bottom > via")));
+  EXPECT_EQ(Status(5), "2");
+  EXPECT_EQ(Status(3), "33.33");
+  EXPECT_EQ(Unrouted(), 1);
+  EXPECT_TRUE(IsSound());
+
+  ASSERT_TRUE(Play("pick 0 17\nclick 300 300"));
+  EXPECT_EQ(ViaCount(), 0);
+}
+
+TEST_F(RouterRouting, ThePreRoutersLayStraightTracksAndDoglegs) {
+  const NetId net = board.AddNet({{0, 0}, {1000, 0}, {1000, 500}, {1000, -600}});
+  board.AddPin({500, 0});
+  board.AddTrace({}, {{{900, -300}, kBottom}, {{1000, -300}}});
+
+  ASSERT_TRUE(Play(kPreRouteFirstNet));
+  EXPECT_THAT(Traces(net),
+              ElementsAre("pin 1000,500 bottom > pin 1000,0",
+                          "pin 0,0 top > 200,0 > 250,-50 > 700,-50 > 750,0 > pin 1000,0",
+                          "pin 1000,-600 bottom > 1000,-350 > 1050,-300 > 1050,-300 > 1000,-250 > "
+                          "pin 1000,0"));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, ADoglegDoesNotCrossADiagonalBetweenCells) {
+  const NetId net = board.AddNet({{0, 0}, {1000, 0}});
+  board.AddPin({500, 0});
+  board.AddTrace({}, {{{200, -25}}, {{175, -50}}});
+  board.AddTrace({}, {{{225, -50}}, {{250, -25}}});
+
+  ASSERT_TRUE(Play(kPreRouteFirstNet));
+  EXPECT_THAT(Traces(net), ElementsAre(HasSubstr("250,50 > 700,50")));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, ReachesAPadOnTheSideOnWhichItIsDrawn) {
+  const PinId drawn_below = board.AddPin({0, 0}, kSolderSidePad);
+  const PinId turned_over = board.AddPin({1007, 4}, kSolderSidePad, true);
+  const NetId net = board.AddNetOf({drawn_below, turned_over});
+  const NetId on_wrong_side = board.AddNet({{0, 400}, {1000, 400}}, kSolderSidePad);
+  board.AddTrace(on_wrong_side, {{{0, 400}}, {{1000, 400}}});
+
+  ASSERT_TRUE(Play(""));
+  EXPECT_EQ(Unrouted(), 2);
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_THAT(Traces(net), ElementsAre(StartsWith("pin 1007,4 top > 1000,4 > 1000,0 > via ")));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, KeepsClearOfCopperAndHolesThatNoNetOwns) {
+  board.AddNet({{0, 0}, {1400, 0}}, kComponentSidePad);
+  kernel().CreateVia({200, 0});
+  board.AddTrace({}, {{{400, -50}}, {{400, 50}}});
+  board.AddTrace(board.AddNet({{600, 300}}), {{{600, 300}}, {{600, -200}}});
+  board.AddPin({1200, 0}, {.hole = 120});
+  kernel().CreateSymbol("AREA", CopperAreaSymbol(2));
+  for (const Layer layer : {kTop, kBottom}) {
+    kernel().AddSymbolElement(CopperAreaSymbol(2),
+                              SymbolElement::MakeLine({900, -300}, {900, 300}, layer, 150));
+  }
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, PassesThroughItsOwnCopperAreaWhichStaysClosedToOthers) {
+  const NetId owner = board.AddNet({{0, 0}, {1000, 0}});
+  const SymbolId area = *kernel().CreateSymbol("AREA", CopperAreaSymbol(1));
+  SymbolElement name = SymbolElement::MakeText({}, "N1", Layer::kComponentPrint, 1, 0);
+  name.flags = kAttributeText;
+  name.link = kNameTextLink;
+  kernel().AddWholeElement(area, name);
+  for (const Layer layer : {kTop, kBottom}) {
+    kernel().AddSymbolElement(area,
+                              SymbolElement::MakeRectangle({400, -700}, {200, 1400}, layer, 0));
+  }
+  board.AddNet({{0, 300}, {1000, 300}});
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_THAT(Traces(owner), ElementsAre("pin 1000,0 top > pin 0,0"));
+
+  ASSERT_TRUE(Play("pick 0 17\nclick 0 0\npick 0 14\nclick 0 300"));
+  EXPECT_EQ(Unrouted(), 2);
+}
+
+TEST_F(RouterRouting, JoinsAnOffGridTrackOnItsCentreLine) {
+  const NetId net = board.AddNet({{0, 10}, {1000, 10}, {500, 400}}, kComponentSidePad);
+  board.AddTrace(net, {{{0, 10}}, {{1000, 10}}});
+  board.AddNet({{-300, 25}, {1300, 25}}, kComponentSidePad);
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_THAT(Traces(net), Contains(StartsWith("via 500,10 bottom > 500,0")));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, CountsNeitherCopperWithoutAPinNorAMiddleLayerAsReached) {
+  const NetId net = board.AddNet({{0, 0}, {1000, 0}});
+  board.AddTrace(net, {{{800, -100}}, {{800, 100}}});
+  board.AddTrace(net, {{{0, 0}, LayerOf(4)}, {{600, 0}}});
+
+  ASSERT_TRUE(Play("interrupt Space 2\npick 0 15"));
+  EXPECT_EQ(Traces(net).size(), 3);
+  EXPECT_EQ(Unrouted(), 1);
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, TwoTracksOfANetThatCrossOnTwoLayersAreJoinedByAVia) {
+  const NetId net = board.AddNet({{0, 0}, {1000, 0}, {500, -400}, {500, 400}});
+  board.AddTrace(net, {{{0, 0}}, {{1000, 0}}});
+  board.AddTrace(net, {{{500, -400}, kBottom}, {{500, 400}}});
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_EQ(ViaCount(), 1);
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, AFullTableEndsThePassAndLeavesNoPartOfTheConnection) {
+  SetTableSize("BEND", 1000);
+  std::vector<Corner> zigzag;
+  for (int index = 0; index < 996; ++index) zigzag.push_back({{index, 600 + index % 2}});
+  board.AddTrace({}, zigzag);
+  board.AddNet({{0, 0}, {1000, 0}});
+  const NetId second = board.AddNet({{0, 200}, {1000, 200}});
+
+  ASSERT_TRUE(Play("pick 0 15\nexpect \"HS No more bending points   (ENTER)\"\nkey Enter"));
+  EXPECT_THAT(Traces(second), IsEmpty());
+  EXPECT_EQ(Unrouted(), 1);
+
+  ASSERT_TRUE(Play("pick 0 17\nclick 0 0\npick 0 14\nclick 0 200"));
+  EXPECT_THAT(Traces(second), ElementsAre("pin 1000,200 top > pin 0,200"));
+  EXPECT_TRUE(IsSound());
+}
+
+}  // namespace
+}  // namespace etchwork::router
