@@ -32,15 +32,14 @@ Shape FlashShape(const PadRecord& pad, const Flash& flash, const DrawingStyle& s
           .width = flash.size,
           .wide = true,
           .colour = style.plotting ? style.pad_colour : style.Of(flash.layer).colour,
-          .layer = flash.layer,
-          .hole = style.plotting ? 0 : pad.sizes.hole};
+          .layer = flash.layer};
 }
 
 // Whether there was any.
 bool FlashShapes(const PadRecord& pad, const DrawingStyle& style, const ShapeSink& sink) {
   std::array<Flash, kLayerCount> top_down;
   int count = 0;
-  for (const Layer layer : kAllLayers) {
+  for (const Layer layer : kLayersAsSeen) {
     const Flash flash{layer, pad.sizes.On(layer), pad.IsSquareOn(layer)};
     if (flash.size == 0 || !style.Of(layer).shown) continue;
 
@@ -49,7 +48,11 @@ bool FlashShapes(const PadRecord& pad, const DrawingStyle& style, const ShapeSin
       top_down[count++] = flash;
     }
   }
-  for (int depth = count - 1; depth >= 0; --depth) sink(FlashShape(pad, top_down[depth], style));
+  for (int depth = count - 1; depth >= 0; --depth) {
+    Shape shape = FlashShape(pad, top_down[depth], style);
+    if (depth == 0 && !style.plotting) shape.hole = pad.sizes.hole;
+    sink(shape);
+  }
   return count > 0;
 }
 

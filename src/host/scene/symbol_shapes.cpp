@@ -17,6 +17,7 @@ Shape TextShape(const SymbolElement& element, const DrawingStyle& style) {
           .at = element.at,
           .extent = look.character,
           .width = look.stroke_width,
+          .wide = style.true_widths && !style.schematic_side && !IsPrintLayer(element.layer),
           .text = element.text,
           .rotation = element.rotation,
           .mirrored = IsSolderSide(element.layer)};

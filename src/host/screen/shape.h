@@ -1,6 +1,7 @@
 // Everything that is drawn, on the screen or on a plotter, is a shape.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -53,6 +54,15 @@ struct Shape {
 
   bool operator==(const Shape&) const = default;
 };
+
+// The layers as the screen stacks them, from the top down. The masks lie under all copper: their
+// openings are larger than the pads, and would hide them.
+inline constexpr std::array<Layer, kLayerCount> kLayersAsSeen = [] {
+  std::array<Layer, kLayerCount> layers = kAllLayers;
+  const auto component_mask = layers.begin() + LayerNumber(Layer::kComponentMask);
+  std::rotate(component_mask, component_mask + 1, layers.begin() + LayerNumber(Layer::kSolderMask));
+  return layers;
+}();
 
 // Takes shapes, bottom ones first.
 using ShapeSink = std::function<void(const Shape&)>;

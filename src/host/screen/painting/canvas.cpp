@@ -34,6 +34,11 @@ void Canvas::SetColour(Rgb colour, double opacity) {
   cairo_set_source_rgba(cairo(), share(16), share(8), share(0), opacity);
 }
 
+void Canvas::Clip(const Area& area) {
+  cairo_rectangle(cairo(), area.corner.x, area.corner.y, area.size.x, area.size.y);
+  cairo_clip(cairo());
+}
+
 void Canvas::Fill(const Area& area, Rgb colour, double opacity) {
   SetColour(colour, opacity);
   cairo_rectangle(cairo(), area.corner.x, area.corner.y, area.size.x, area.size.y);

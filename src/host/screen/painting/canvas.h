@@ -35,6 +35,7 @@ class Canvas {
   std::span<Rgb> Dots() const;
 
   void SetColour(Rgb colour, double opacity = 1);
+  void Clip(const Area& area);
   void Fill(const Area& area, Rgb colour, double opacity = 1);
 
  private:

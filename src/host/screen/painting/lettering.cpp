@@ -25,6 +25,24 @@ std::string Utf8(char32_t character) {
   return {byte(0xE0, 12), byte(0x80, 6), byte(0x80, 0)};
 }
 
+void PaintGlyph(cairo_t* cairo, const Area& cell, char32_t character) {
+  cairo_move_to(cairo, cell.corner.x, cell.corner.y + kBaseline * cell.size.y);
+  cairo_show_text(cairo, Utf8(character).c_str());
+  cairo_new_path(cairo);
+}
+
+// Cells differ by a dot. Painted too large and cut to its cell, a line neither falls short of its
+// neighbour nor thickens by overlapping it.
+void PaintLineCharacter(Canvas& canvas, const Area& cell, char32_t character) {
+  constexpr double kOversize = 1.2;
+  const SavedCanvasState saved(canvas);
+  canvas.Clip(cell);
+  const Point middle{cell.size.x / 2, cell.size.y / 2};
+  cairo_translate(canvas.cairo(), cell.corner.x + middle.x, cell.corner.y + middle.y);
+  cairo_scale(canvas.cairo(), kOversize, kOversize);
+  PaintGlyph(canvas.cairo(), {-middle, cell.size}, character);
+}
+
 // Blocks and shades are painted as areas: glyphs would show seams and moire.
 bool PaintBlock(Canvas& canvas, const Area& cell, char32_t character, Rgb colour) {
   const auto [corner, size] = cell;
@@ -78,9 +96,8 @@ void ChooseFont(Canvas& canvas, double cell_width, double cell_height, Weight we
 void PaintCharacter(Canvas& canvas, const Area& cell, char32_t character, Rgb colour) {
   if (character <= U' ' || PaintBlock(canvas, cell, character, colour)) return;
   canvas.SetColour(colour);
-  cairo_move_to(canvas.cairo(), cell.corner.x, cell.corner.y + kBaseline * cell.size.y);
-  cairo_show_text(canvas.cairo(), Utf8(character).c_str());
-  cairo_new_path(canvas.cairo());
+  if (character >= U'─' && character <= U'╬') return PaintLineCharacter(canvas, cell, character);
+  PaintGlyph(canvas.cairo(), cell, character);
 }
 
 char32_t GraphicsCharacter(char character) {

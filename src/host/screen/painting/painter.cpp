@@ -67,9 +67,8 @@ void Painter::PaintScreen(const GraphicsFrame& frame) {
   PaintPanels(canvas_, layout_, frame);
 
   cairo_t* cairo = canvas_.cairo();
+  canvas_.Clip(view_area_);
   cairo_translate(cairo, view_area_.corner.x, view_area_.corner.y);
-  cairo_rectangle(cairo, 0, 0, view_area_.size.x, view_area_.size.y);
-  cairo_clip(cairo);
   cairo_set_source_surface(cairo, view_canvas_.surface(), 0, 0);
   cairo_paint(cairo);
 

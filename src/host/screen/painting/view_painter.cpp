@@ -16,7 +16,8 @@ using ShapeList = std::vector<const Shape*>;
 // Each list keeps the order in which its shapes were drawn.
 struct Stack {
   std::array<ShapeList, kLayerCount> copper;
-  ShapeList pads;
+  std::array<ShapeList, kLayerCount> pads;
+  ShapeList drilled;
   ShapeList on_top;  // Thin lines, highlights, and whatever programs draw for themselves.
 };
 
@@ -26,8 +27,9 @@ Stack StackUp(const std::vector<Shape>& shapes) {
     const bool flash =
         shape.kind == ShapeKind::kRoundFlash || shape.kind == ShapeKind::kSquareFlash;
     const bool broad = shape.wide || shape.kind == ShapeKind::kFilledRectangle;
+    if (shape.hole > 0) stack.drilled.push_back(&shape);
     if (flash && (shape.layer || shape.hole > 0)) {
-      stack.pads.push_back(&shape);
+      stack.pads[LayerNumber(shape.layer.value_or(kLayersAsSeen.front()))].push_back(&shape);
     } else if (broad && shape.layer && shape.colour != kWhite) {
       stack.copper[LayerNumber(*shape.layer)].push_back(&shape);
     } else {
@@ -67,7 +69,6 @@ void PaintCopper(Canvas& canvas, ShapePainter& painter, const ShapeList& layer) 
 
 void PaintHoles(ShapePainter& painter, const ShapeList& pads, int background) {
   for (const Shape* pad : pads) {
-    if (pad->hole <= 0) continue;
     painter.Paint(
         {.kind = ShapeKind::kRoundFlash, .at = pad->at, .width = pad->hole, .colour = background});
   }
@@ -82,11 +83,11 @@ void PaintView(Canvas& canvas, const ViewContents& contents, double scale) {
   PaintRaster(painter, contents.view, contents.raster_spacing);
 
   const Stack stack = StackUp(contents.shapes);
-  for (const ShapeList& layer : stack.copper | std::views::reverse) {
-    PaintCopper(canvas, painter, layer);
+  for (const Layer layer : kLayersAsSeen | std::views::reverse) {
+    PaintCopper(canvas, painter, stack.copper[LayerNumber(layer)]);
+    PaintAll(painter, stack.pads[LayerNumber(layer)]);
   }
-  PaintAll(painter, stack.pads);
-  PaintHoles(painter, stack.pads, contents.background);
+  PaintHoles(painter, stack.drilled, contents.background);
   PaintAll(painter, stack.on_top);
 }
 
