@@ -59,6 +59,7 @@ TEST_F(CommandLine, OutputsLandBesideTheBoard) {
 
 TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {
   for (const char* file : {"NOTES.TXT", "much too long.ALA", "JUNK.FLA"}) disk_.Write(file, "junk");
+  disk_.Write("BAD.ALA", "000,L3,BAD,I,I,B,0,0,1,1\n\n401,99,0\n999\n");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--colour"}, "--colour"},
       {{"--home", At("NOTES.TXT/home")}, "NOTES.TXT/home: "},
@@ -70,6 +71,7 @@ TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {
       {{At("NOTES.TXT")}, "NOTES.TXT: not a .FLA or .ALA"},
       {{At("much too long.ALA")}, "8 characters"},
       {{At("JUNK.FLA")}, "JUNK.FLA: "},
+      {{At("BAD.ALA")}, "BAD.ALA: line 3: Board:Coordinates out of range"},
       {{}, "display"},
   };
   for (const auto& [arguments, complaint] : cases) {
