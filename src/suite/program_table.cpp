@@ -13,6 +13,10 @@
 // Clearance check.
 
 // Postprocessing.
+#include "postprocess/panel/fenwoda.h"
+#include "postprocess/panel/lumpras.h"
+#include "postprocess/photoplot/brelvan.h"
+#include "postprocess/photoplot/holbrik.h"
 
 // Plotting.
 
@@ -41,6 +45,10 @@ ProgramTable AllPrograms() {
       // Clearance check.
 
       // Postprocessing.
+      {"HOLBRIK", postprocess::RunHolbrik},
+      {"BRELVAN", postprocess::RunBrelvan},
+      {"FENWODA", postprocess::RunFenwoda},
+      {"LUMPRAS", postprocess::RunLumpras},
 
       // Plotting.
 

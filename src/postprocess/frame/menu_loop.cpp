@@ -60,6 +60,12 @@ Event WaitForPick(Frame& frame) {
   }
 }
 
+void ReturnToGraphics(Frame& frame) {
+  frame.fields.ClearHotFields();
+  frame.EnterGraphics();
+  RedrawScreen(frame.kernel);
+}
+
 void ResetView(ViewControl& view, int zoom) {
   view.SetView({}, zoom);
   view.RestoreZoom();

@@ -17,6 +17,9 @@ int StartPlotProgram(Frame& frame);
 Event WaitForPick(Frame& frame, ViewControl& view);
 Event WaitForPick(Frame& frame);
 
+// After a text screen.
+void ReturnToGraphics(Frame& frame);
+
 // The current page around its origin.
 void ResetView(ViewControl& view, int zoom);
 

@@ -32,6 +32,8 @@ struct StepMenus {
   int shift = 0;
   int steps = 0;
   int mode = 0;
+
+  constexpr bool Has(int menu) const { return menu == shift || menu == steps || menu == mode; }
 };
 
 void ShowStepAndRepeat(Kernel& kernel, const StepMenus& menus, const StepAndRepeat& steps);
