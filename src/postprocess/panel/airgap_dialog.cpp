@@ -51,7 +51,8 @@ class AirgapQuestions {
     const Answer answer =
         Ask(" Reference net for AIRGAP plotting", "Ref.Net (" + parameters.net_name + ") -");
     if (!answer.empty()) {
-      parameters.net_name = answer.text + Blanks(kNameLength - static_cast<int>(answer.text.size()));
+      parameters.net_name =
+          answer.text + Blanks(kNameLength - static_cast<int>(answer.text.size()));
     }
     if (frame_.kernel.FindNet(parameters.net_name)) return true;
     frame_.dialogue.BeepMessage("Net: <" + parameters.net_name + "> not found");

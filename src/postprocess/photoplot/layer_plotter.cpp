@@ -140,7 +140,8 @@ void LayerPlotter::PlotPlanes() {
   for (int area = 1; area <= kCopperAreaCount; ++area) {
     const SymbolId plane = CopperAreaSymbol(area);
     if (IsSecondPass() && IsReferencePlane(kernel_, reference_net_, plane)) continue;
-    for (const SymbolElement& element : kernel_.SymbolElements(plane)) PlotElement(element, growth_);
+    for (const SymbolElement& element : kernel_.SymbolElements(plane))
+      PlotElement(element, growth_);
   }
 }
 
@@ -184,8 +185,9 @@ void LayerPlotter::PlotGrownText(const FreeText& text) {
     run_.Draw([&] { kernel_.DrawFreeText(text.handle); });
     kernel_.SetParameter(stroke, width);
   } else {
-    const Point extent = kernel_.MeasureText(text.style.rotation, text.style.size,
-                                             IsSolderSide(layer_), static_cast<int>(text.text.size()));
+    const Point extent =
+        kernel_.MeasureText(text.style.rotation, text.style.size, IsSolderSide(layer_),
+                            static_cast<int>(text.text.size()));
     PlotBox(GrownBy(Box::Spanning(text.at, text.at + extent), grown));
   }
 }

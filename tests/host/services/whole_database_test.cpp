@@ -1,13 +1,11 @@
 #include "host/services/whole_database.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "host/board/database_file.h"
 #include "host/services/drawing.h"
 #include "support/dense_board.h"
+#include "support/disk_limit.h"
 #include "support/test_kernel.h"
 
 namespace etchwork {
@@ -74,24 +72,6 @@ void BuildEverything(Kernel& kernel) {
   kernel.SetNameStyle(job, {Layer::kComponent, 4, 1});
   kernel.SelectPage(kBoardPage);
 }
-
-// Makes writes fail beyond a file size, as a full disk does.
-class DiskLimit {
- public:
-  explicit DiskLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~DiskLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class BoardFile : public testing::Test {
  protected:
