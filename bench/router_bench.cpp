@@ -27,8 +27,8 @@ void RouteAll(benchmark::State& state, const CrowdedBoard& plan) {
 // Targets: under 0.3 s for the first and under 10 s for the second.
 constexpr CrowdedBoard kSmall{.size = {4000, 4000}, .connections = 180, .reach = 2000};
 constexpr CrowdedBoard kLarge{.size = {14000, 12000}, .connections = 2000, .reach = 2000};
-BENCHMARK_CAPTURE(RouteAll, 180_connections, kSmall)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RouteAll, 2000_connections, kLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RouteAll, 180_connections, kSmall)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RouteAll, 2000_connections, kLarge)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace etchwork

@@ -132,6 +132,14 @@ const ReworkCase kViaCases[] = {
      {{{{500, 0}, kBottom}, {{500, 200}, kTop, kVia}, {{500, 300}}}, kDip},
      {{{{450, -25}}, {{550, -25}}}},
      {kDipKept, "500,0 bottom > via 500,200 top > pin 500,300"}},
+    {"ViaThatServesAJunctionStays",
+     kReduceAll,
+     {{0, 0}, {1000, 0}, {500, 400}},
+     kThroughPad,
+     {{{{0, 0}}, {{500, 0}, kTop, kVia}, {{1000, 0}}},
+      {{{500, 400}, kBottom}, {{500, 0}, kTop, kVia}}},
+     {{{{400, 200}}, {{600, 200}}}},
+     {"pin 0,0 top > via 500,0 > pin 1000,0", "pin 500,400 bottom > via 500,0"}},
     {"EndViaGivesWayToARunBeneathItsCarrier",
      kReduceAll,
      {{0, 0}, {1000, 0}, {300, 400}},
@@ -168,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(Smoothing, RouterRework, testing::ValuesIn(kSmoothingCa
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Vias, RouterRework, testing::ValuesIn(kViaCases),
                          testing::PrintToStringParamName());
+
+TEST(RouterReworkWithoutSparePoints, NeitherCutsACornerNorExtendsABranch) {
+  RouterJourney journey;
+  const NetId net = journey.board.AddNet({{0, 0}, {1000, 400}, {300, 400}});
+  journey.board.AddTrace(net, {{{0, 0}}, {{1000, 0}}, {{1000, 400}}});
+  journey.board.AddTrace(net, {{{300, 400}, kBottom}, {{300, 0}, kTop, kVia}});
+  journey.board.AddTrace({}, {{{200, 200}}, {{800, 200}}});
+  journey.LeaveRoomForPoints(7);
+  const std::vector<std::string> before = journey.Traces(net);
+
+  ASSERT_TRUE(journey.Play("pick 0 9\npick 0 6"));
+  EXPECT_THAT(journey.Traces(net), testing::UnorderedElementsAreArray(before));
+}
 
 TEST(RouterReworkOfOneNet, LeavesTheOthersAlone) {
   RouterJourney journey;

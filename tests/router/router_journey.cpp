@@ -68,4 +68,13 @@ void RouterJourney::SetTableSize(std::string_view key, int size) {
   Write(kPath, std::string(key) + " " + std::to_string(size) + "\r\n" + Read(kPath));
 }
 
+void RouterJourney::LeaveRoomForPoints(int count) {
+  constexpr int kTableSize = 1000;
+  SetTableSize("BEND", kTableSize);
+
+  std::vector<Corner> zigzag;
+  for (int x = 1; x < kTableSize - count; ++x) zigzag.push_back({{x, 600 + x % 2}});
+  board.AddTrace({}, zigzag);
+}
+
 }  // namespace etchwork::router

@@ -53,6 +53,9 @@ class RouterJourney : public Journey {
 
   // Replaces the shipped table sizes.
   void SetTableSize(std::string_view key, int size);
+
+  // Fills the table of points, but for so many, with a trace at the top of the board.
+  void LeaveRoomForPoints(int count);
 };
 
 }  // namespace etchwork::router

@@ -94,6 +94,18 @@ TEST_F(RouterRouting, ReachesAPadOnTheSideOnWhichItIsDrawn) {
   EXPECT_TRUE(IsSoundAndComplete());
 }
 
+TEST_F(RouterRouting, AWideTrackReachesPadsInA50MilRow) {
+  constexpr PadSizes kSmallPad{.component_layer = 24};
+  const NetId supply = board.AddNet({{0, 0}, {500, 0}}, kSmallPad);
+  kernel().SetNetFlags(supply, SetBits(kNetSupply));
+  for (const Point at : {Point{0, 50}, {0, -50}, {500, 50}, {500, -50}})
+    board.AddPin(at, kSmallPad);
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_THAT(Traces(supply), ElementsAre("pin 500,0 top > pin 0,0"));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
 TEST_F(RouterRouting, KeepsClearOfCopperAndHolesThatNoNetOwns) {
   board.AddNet({{0, 0}, {1400, 0}}, kComponentSidePad);
   kernel().CreateVia({200, 0});
@@ -164,10 +176,7 @@ TEST_F(RouterRouting, TwoTracksOfANetThatCrossOnTwoLayersAreJoinedByAVia) {
 }
 
 TEST_F(RouterRouting, AFullTableEndsThePassAndLeavesNoPartOfTheConnection) {
-  SetTableSize("BEND", 1000);
-  std::vector<Corner> zigzag;
-  for (int index = 0; index < 996; ++index) zigzag.push_back({{index, 600 + index % 2}});
-  board.AddTrace({}, zigzag);
+  LeaveRoomForPoints(3);
   board.AddNet({{0, 0}, {1000, 0}});
   const NetId second = board.AddNet({{0, 200}, {1000, 200}});
 

@@ -41,6 +41,7 @@ TEST(RouterField, ABandHasTheShapeOfItsLeg) {
   EXPECT_EQ(Picture(SegmentBand({{0, 0}, {50, 0}}, 15)), "### ");
   EXPECT_EQ(Picture(SegmentBand({{0, 0}, {50, 0}}, 16)), ".###. ##### .###. ");
   EXPECT_EQ(Picture(SegmentBand({{0, 0}, {0, 0}}, 66)), "..#.. .###. ##### .###. ..#.. ");
+  EXPECT_EQ(Picture(SegmentBand({{0, 0}, {0, 0}}, 62)), "### ### ### ");
   EXPECT_EQ(Picture(SegmentBand({{0, 0}, {50, 50}}, 15)), "..# .#. #.. ");
   EXPECT_EQ(Picture(SegmentBand({{0, 50}, {50, 0}}, 15, Band::kWide)), "##. ### .## ");
   EXPECT_EQ(Picture(SegmentBand({{0, 1}, {49, 1}}, 15)), "### ### ");
@@ -106,8 +107,8 @@ class RouterSearch : public testing::Test {
   }
 
   std::string Search(const NetRecord& net, const RouteParameters& parameters, int width = kThin) {
-    LeeWave wave(field_, net, 1);
-    return Text(TraceSearch(field_, wave.ExpandWave(width), parameters).value_or(FoundTrace{}));
+    LeeWave wave(field_, net, 1, width);
+    return Text(TraceSearch(field_, wave.ExpandWave(), parameters).value_or(FoundTrace{}));
   }
 
   std::string Smoothed(const FoundTrace& trace, bool squeeze = false) {
@@ -135,6 +136,9 @@ TEST_F(RouterSearch, AWideTrackNeedsAWiderGap) {
   }
   EXPECT_EQ(Search(NetOf({10, 10}, {30, 10}, {}), {}, 15), "10,10h 30,10h ");
   EXPECT_EQ(Search(NetOf({10, 10}, {30, 10}, {}), {}, 16), "");
+
+  // Nor may it start with its back against an obstacle.
+  EXPECT_EQ(Search(NetOf({19, 5}, {10, 5}, {}), {}, 16), "");
 }
 
 TEST_F(RouterSearch, StraightensAJogUnlessSomethingIsInTheWay) {
@@ -163,7 +167,7 @@ TEST_F(RouterSearch, AShortEndLegOnAThroughPadLosesItsVia) {
   const FoundTrace trace{{{10, 10}, kVer}, {{10, 13}, kHor, true}, {{30, 13}, kHor}};
   EXPECT_EQ(Smoothed(trace), Text(trace));
 
-  const LeeWave marks(field_, NetOf({10, 10}, {30, 13}, {}), 1);
+  const LeeWave marks(field_, NetOf({10, 10}, {30, 13}, {}), 1, kThin);
   EXPECT_EQ(Smoothed(trace), "10,10h 13,13h 30,13h ");
 }
 

@@ -30,7 +30,7 @@ TEST_P(RouterCrowdedBoard, StaysSoundThroughRoutingRestartAndRework) {
     ASSERT_TRUE(journey.Play(step));
   }
   EXPECT_TRUE(journey.IsSound());
-  EXPECT_LE(JudgeBoard(journey.kernel()).open_connections, routed.open_connections + 1);
+  EXPECT_LE(JudgeBoard(journey.kernel()).open_connections, routed.open_connections);
 
   ASSERT_TRUE(journey.Play(kRouteAll));
   EXPECT_TRUE(journey.IsSound());

@@ -1,5 +1,6 @@
 #include "router/field/cells.h"
 
+#include <numbers>
 #include <utility>
 
 namespace etchwork::router {
@@ -13,11 +14,19 @@ constexpr CellRange PitchesNear(int least, int greatest, int distance) {
           FloorDivide(greatest + distance - 1, kCellPitch)};
 }
 
-// The box and every cell within a city-block distance of `band` from it.
-CellPatch WithDiamondBand(const Box& core, int band) {
+// Diagonal lines of cells lie closer together than rows do, so a very wide track covers more of
+// them than its clearance band has.
+constexpr int DiagonalBand(int width) {
+  constexpr double kLinePitch = kCellPitch / std::numbers::sqrt2;
+  return std::max(ClearanceBand(width), static_cast<int>((width / kLinePitch + 1) / 2));
+}
+
+// The box with a band around it whose corners are cut off.
+CellPatch WithBand(const Box& core, int width) {
   const CellRange rising{core.least.x - core.greatest.y, core.greatest.x - core.least.y};
   const CellRange falling{core.least.x + core.least.y, core.greatest.x + core.greatest.y};
-  return {core.Grown(band), rising.Grown(band), falling.Grown(band)};
+  return {core.Grown(ClearanceBand(width)), rising.Grown(DiagonalBand(width)),
+          falling.Grown(DiagonalBand(width))};
 }
 
 }  // namespace
@@ -40,9 +49,8 @@ Segment FieldLine(const Segment& leg) {
 
 // A leg with an end off the grid lies between cells, and takes up those on both of its sides.
 CellPatch SegmentBand(const Segment& leg, int width, Band band) {
-  const int clearance = ClearanceBand(width);
   const Box core = CellsNear(leg.AsBox(), kCellPitch);
-  if (IsOrthogonal(leg.from, leg.to)) return WithDiamondBand(core, clearance);
+  if (IsOrthogonal(leg.from, leg.to)) return WithBand(core, width);
 
   const Point step = Direction8(leg.from, leg.to);
   const bool rises = step.x == step.y;
@@ -50,9 +58,9 @@ CellPatch SegmentBand(const Segment& leg, int width, Band band) {
   const int line = rises ? start.x - start.y : start.x + start.y;
   const int reach = IsOnGrid(leg.from) && IsOnGrid(leg.to) ? kCellPitch : 2 * kCellPitch;
 
-  CellPatch patch{core.Grown(clearance)};
+  CellPatch patch{core.Grown(ClearanceBand(width))};
   (rises ? patch.rising : patch.falling) =
-      PitchesNear(line, line, reach).Grown(clearance + (band == Band::kWide ? 1 : 0));
+      PitchesNear(line, line, reach).Grown(DiagonalBand(width) + (band == Band::kWide ? 1 : 0));
   return patch;
 }
 

@@ -18,8 +18,8 @@ enum class Keys { kIgnored, kStop };
 // Looks for a way from the group to any other copper of its net, which must be lifted.
 std::optional<Connection> LeeSearch(Job& job, const NetRecord& net, int group, int width) {
   job.board.ShowMessage("Lee searching ...");
-  LeeWave wave(job.field, net, group);
-  const std::vector<Place> targets = wave.ExpandWave(width);
+  LeeWave wave(job.field, net, group, width);
+  const std::vector<Place> targets = wave.ExpandWave();
   if (targets.empty()) return {};
 
   job.board.ShowMessage("Trace searching ...");

@@ -18,18 +18,18 @@ inline void PushFront(std::vector<Place>& front, Place place) {
 
 }  // namespace
 
-LeeWave::LeeWave(RoutingField& field, const NetRecord& net, int source_group) : field_(field) {
+LeeWave::LeeWave(RoutingField& field, const NetRecord& net, int source_group, int width)
+    : field_(field), width_(width) {
   MarkConnectionNodes(net, source_group);
   MarkConnectionTraces(net, source_group);
 }
 
-std::vector<Place> LeeWave::ExpandWave(int width) {
-  const int band = ClearanceBand(width);
+std::vector<Place> LeeWave::ExpandWave() {
   FrontLists next;
   while (targets_.empty() && !(front_.hor.empty() && front_.ver.empty())) {
     label_ = LabelAfter(label_);
-    Spread(front_.hor, next.hor, band);
-    Spread(front_.ver, next.ver, band);
+    Spread(front_.hor, next.hor);
+    Spread(front_.ver, next.ver);
     ChangeLayer(front_.hor, next.ver);
     ChangeLayer(front_.ver, next.hor);
 
@@ -74,21 +74,25 @@ void LeeWave::MarkTrackCell(Place place, bool is_source) {
   if (field_.ViaFits(place)) Mark(RoutingField::Beneath(place), is_source);
 }
 
-// The first mark of a cell holds.
+// The first mark of a cell holds. A wide track cannot start where its round end has no room.
 void LeeWave::Mark(Place place, bool is_source) {
   if (field_.ReadCell(place) & kMarkBit) return;
   if (!is_source) return field_.WriteCell(place, kMarkBit);
 
+  const Point at = CoordOf(RoutingField::CellAt(place));
+  const Layer layer = RoutingField::LayerAt(place);
+  if (band_ > 0 && field_.SegmentBlocked({at, at}, layer, width_)) return;
+
   field_.WriteCell(place, kMarkBit | kSourceBit | kSourceLabel);
-  PushFront(RoutingField::LayerAt(place) == field_.Hor() ? front_.hor : front_.ver, place);
+  PushFront(layer == field_.Hor() ? front_.hor : front_.ver, place);
 }
 
-void LeeWave::Spread(const std::vector<Place>& front, std::vector<Place>& next, int band) {
+void LeeWave::Spread(const std::vector<Place>& front, std::vector<Place>& next) {
   for (const Place place : front) {
     for (const int step : kNeighbourSteps) {
       const Place neighbour = place + step;
       if (field_.ReadCell(neighbour) & (kWaveLabel | kObstacleBit)) continue;
-      if (band == 0 || !field_.SquareHas(neighbour, band, kObstacleBit)) Take(neighbour, next);
+      if (HasRoom(neighbour)) Take(neighbour, next);
     }
   }
 }
@@ -97,8 +101,12 @@ void LeeWave::ChangeLayer(const std::vector<Place>& front, std::vector<Place>& n
   for (const Place place : front) {
     const Place beneath = RoutingField::Beneath(place);
     if (field_.ReadCell(beneath) & (kWaveLabel | kObstacleBit)) continue;
-    if (field_.ViaFits(place)) Take(beneath, next);
+    if (field_.ViaFits(place) && HasRoom(beneath)) Take(beneath, next);
   }
+}
+
+inline bool LeeWave::HasRoom(Place place) const {
+  return band_ == 0 || !field_.SquareHas(place, band_, kObstacleBit);
 }
 
 inline void LeeWave::Take(Place place, std::vector<Place>& next) {

@@ -17,13 +17,13 @@ constexpr int LabelBefore(int label) { return label == 1 ? 3 : label - 1; }
 // Its labels and marks stay in the field for as long as it lives. The net must be lifted.
 class LeeWave {
  public:
-  LeeWave(RoutingField& field, const NetRecord& net, int source_group);
+  LeeWave(RoutingField& field, const NetRecord& net, int source_group, int width);
   LeeWave(const LeeWave&) = delete;
   LeeWave& operator=(const LeeWave&) = delete;
   ~LeeWave() { field_.ResetWave(); }
 
   // The targets of the first step that reaches any, or none when the wave dies out.
-  std::vector<Place> ExpandWave(int width);
+  std::vector<Place> ExpandWave();
 
  private:
   struct FrontLists {
@@ -36,11 +36,14 @@ class LeeWave {
   void MarkTrackCell(Place place, bool is_source);
   void Mark(Place place, bool is_source);
 
-  void Spread(const std::vector<Place>& front, std::vector<Place>& next, int band);
+  void Spread(const std::vector<Place>& front, std::vector<Place>& next);
   void ChangeLayer(const std::vector<Place>& front, std::vector<Place>& next);
+  bool HasRoom(Place place) const;
   void Take(Place place, std::vector<Place>& next);
 
   RoutingField& field_;
+  int width_;
+  int band_ = ClearanceBand(width_);
   FrontLists front_;
   std::vector<Place> targets_;
   int label_ = kSourceLabel;
