@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "modules/aperture_file.h"
 #include "support/dense_board.h"
 #include "support/headless_suite.h"
 
@@ -17,6 +18,11 @@ void GerberFile(benchmark::State& state) {
       kernel.SetSegmentStyle(trace.id, point.index, Layer::kComponent, point.width);
     }
   }
+  ApertureTable apertures{};
+  for (int size = 1; size <= kLargestAperture; ++size) {
+    apertures[size] = {size + 10, size + 300, size + 600};
+  }
+  SetApertureTable(kernel, apertures);
 
   const auto play = [&](std::string_view script) {
     if (const auto failure = suite.TryToPlay(script)) state.SkipWithError(failure->c_str());

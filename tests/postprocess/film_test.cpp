@@ -190,6 +190,15 @@ TEST(Film, APrintLayerHasOutlinesAndTheContentsTableLeavesClassesOut) {
                                                    Draw{2000, 2400, 2300, 2400, silk}}));
 }
 
+TEST(Film, TheOutlineWidthIsTheBoardsOwn) {
+  FilmJourney journey;
+  journey.kernel().SetSlotElement(kOutlineWidthSlot, 1, 10, 12);
+  ASSERT_TRUE(journey.StartBatch());
+  ASSERT_TRUE(journey.Play("pick 40 1"));
+  ASSERT_TRUE(journey.Generate());
+  EXPECT_THAT(journey.Film(2).draws, Contains(Draw{0, 0, 0, 100, 10}));
+}
+
 TEST(Film, ASizeWithoutADCodeIsReportedFirst) {
   FilmJourney journey;
   journey.AddTrace(Anchor::At({0, 500}), Anchor::At({500, 500}), 14, journey.supply);

@@ -106,6 +106,23 @@ TEST_F(PlotOutput, APortGetsOneFilmAfterTheOther) {
   EXPECT_FALSE(journey_.Exists(journey_.FilmPath(2)));
 }
 
+TEST_F(PlotOutput, APenPlotterGetsTheSerialSetUpOfItsParameterFile) {
+  const auto speed_after_plot = [&](const char* parameters) {
+    journey_.Write("C:\\HPGL.PRM", parameters);
+    EXPECT_TRUE(journey_.Play("pick 12 13\n pick 13 6\n pick 23 10\n pick 40 1"));
+    EXPECT_TRUE(journey_.Generate());
+    return journey_.kernel().GetParameter(kParamSerialSpeed);
+  };
+  journey_.kernel().SetParameter(kParamSerialSpeed, 7);
+  EXPECT_EQ(speed_after_plot("2,4,0,0,0\r\n0,0,0,0,0\r\n"), 7);
+  EXPECT_EQ(speed_after_plot("3,4,0,0,0\r\n"), 7);
+  EXPECT_EQ(speed_after_plot("3,4,0,0,0\r\n0,0,0,0,0\r\n"), 4);
+
+  journey_.kernel().SetSystemString(SystemString::kPlotDriver, "NOSUCH");
+  ASSERT_TRUE(journey_.Play("pick 23 10\n pick 40 1\n pick 18 7"));
+  EXPECT_EQ(journey_.MessageLine(), "Driver: NOSUCH.BIN not found or invalid");
+}
+
 TEST_F(PlotOutput, APortThatCannotBeOpenedIsWaitedForUntilF10) {
   std::filesystem::create_directory(journey_.LinuxPath("C:\\A_PER.PRM").parent_path() /
                                     "../serial");
