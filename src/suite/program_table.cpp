@@ -9,6 +9,7 @@
 // Placement.
 
 // Editing.
+#include "editing/traces/voblin.h"
 
 // Clearance check.
 
@@ -41,6 +42,7 @@ ProgramTable AllPrograms() {
       // Placement.
 
       // Editing.
+      {"VOBLIN", RunVoblin},
 
       // Clearance check.
 

@@ -1,4 +1,5 @@
-// How new traces are drawn. The settings live in the menus and the kernel, and so outlast the program.
+// How new traces are drawn. The settings live in the menus and the kernel, and so outlast the
+// program.
 #pragma once
 
 #include "kernel/kernel.h"

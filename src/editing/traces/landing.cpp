@@ -10,7 +10,8 @@ namespace {
 std::optional<Landing> LandOnVia(Kernel& kernel, const PickWindow& window,
                                  std::span<const ViaId> moving) {
   auto via = kernel.FindViaInBox(window);
-  while (via && std::ranges::count(moving, via->id) != 0) via = kernel.FindViaInBox(window, via->id);
+  while (via && std::ranges::count(moving, via->id) != 0)
+    via = kernel.FindViaInBox(window, via->id);
   if (!via) return std::nullopt;
   return Landing{.anchor = Anchor::On(via->id),
                  .at = via->at,
@@ -38,7 +39,8 @@ std::optional<Landing> LandOnPin(Kernel& kernel, const PickWindow& window, Layer
 
 Landing LandOnBoard(Kernel& kernel, Point at, LayerFilter layer) {
   if (const auto point = kernel.PickBendPoint(at, layer)) {
-    return {.anchor = Anchor::At(point->at), .at = point->at, .net = NetOfTrace(kernel, point->trace)};
+    return {
+        .anchor = Anchor::At(point->at), .at = point->at, .net = NetOfTrace(kernel, point->trace)};
   }
   const auto segment = kernel.PickSegment(at, layer);
   if (!segment) return {.anchor = Anchor::At(at), .at = at};
@@ -55,7 +57,8 @@ bool HasDrawnPadOn(Kernel& kernel, PinId pin, Layer layer) {
   if (!component || !placement) return false;
 
   const Layer in_symbol = placement->mirrored ? Mirrored(layer) : layer;
-  for (const auto& element : kernel.LinkedElements(component->symbol, kDrawnElements, -pin.number)) {
+  for (const auto& element :
+       kernel.LinkedElements(component->symbol, kDrawnElements, -pin.number)) {
     if (element.layer == in_symbol) return true;
   }
   return false;

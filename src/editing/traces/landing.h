@@ -13,8 +13,8 @@ namespace etchwork::editing::traces {
 struct Landing {
   Anchor anchor;
   Point at;
-  NetId net;        // Of what was found there.
-  TraceId crossed;  // The trace on one of whose segments it lies, between two points.
+  NetId net;         // Of what was found there.
+  TraceId crossed;   // The trace on one of whose segments it lies, between two points.
   std::string name;  // "VIA", or the component and its pin.
 };
 
@@ -23,7 +23,9 @@ Landing ClassifyPlace(Kernel& kernel, const PickWindow& window, LayerFilter laye
                       std::span<const ViaId> moving = {});
 
 // Whether it lies on copper of a net other than this one.
-inline bool IsForeign(const Landing& landing, NetId net) { return landing.net && landing.net != net; }
+inline bool IsForeign(const Landing& landing, NetId net) {
+  return landing.net && landing.net != net;
+}
 
 bool HasPadOn(Kernel& kernel, PinId pin, Layer layer);
 inline constexpr std::string_view kNoPadOnLayer = "Pad undf. on this side !";

@@ -26,7 +26,8 @@ std::optional<std::string> SplitQuestion(Kernel& kernel, const Net& net, const N
     return "Disconnect from Bus " + kernel.GetNet(net.parent).value_or(Net{}).name;
   }
   if ((net.flags & kNetBusMember) == 0) {
-    if (piece.has_all_traces && (net.node_count == 0 || piece.HasAllPinsOf(net))) return std::nullopt;
+    if (piece.has_all_traces && (net.node_count == 0 || piece.HasAllPinsOf(net)))
+      return std::nullopt;
     if (net.node_count > 0 && piece.HasAllPinsOf(net)) {
       return "All nodes in Sel. Part Discn. " + net.name;
     }
@@ -68,7 +69,8 @@ void NameNet(TraceEditor& editor, Point cursor) {
   Dialogue& dialogue = editor.dialogue;
   const auto net = PickNet(editor, cursor);
   if (!net) return;
-  if (IsNamed(*net)) return dialogue.AlertMessage("Net " + net->name + " Already Named. Use RENAME");
+  if (IsNamed(*net))
+    return dialogue.AlertMessage("Net " + net->name + " Already Named. Use RENAME");
 
   kernel.ShowStatusText("Rename Net ? - " + net->name);
   LightNet(kernel, net->id);
@@ -78,7 +80,8 @@ void NameNet(TraceEditor& editor, Point cursor) {
   if (kernel.FindNet(name)) return dialogue.AlertMessage("Net " + name + " Already Exists");
 
   kernel.RenameNet(net->id, name);
-  kernel.SetNetFlags(net->id, SetBits(kNetNamed | (name.starts_with(kSupplyPrefix) ? kNetSupply : 0)));
+  kernel.SetNetFlags(net->id,
+                     SetBits(kNetNamed | (name.starts_with(kSupplyPrefix) ? kNetSupply : 0)));
   NoteBoardChanged(kernel);
   dialogue.WarnMessage("COMPLETED");
 }

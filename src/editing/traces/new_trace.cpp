@@ -7,7 +7,8 @@ namespace etchwork::editing::traces {
 std::optional<NewTrace> NewTrace::Begin(TraceEditor& editor) {
   editor.BeginEdit({});
   if (const auto trace = editor.kernel.CreateTrace()) {
-    if (const auto nets = NetAssignment::Begin(editor.kernel)) return NewTrace(editor, *trace, *nets);
+    if (const auto nets = NetAssignment::Begin(editor.kernel))
+      return NewTrace(editor, *trace, *nets);
     editor.kernel.DeleteTrace(*trace);
   }
   editor.RefuseEdit(kMemoryLimit);

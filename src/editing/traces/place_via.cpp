@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view kViaExists = "ALREADY EXIST";
 
 // Why a via of that net cannot stand there. The points that belong to it must be held.
-std::optional<std::string_view> ObjectionToVia(TraceEditor& editor, Point at, NetId net, ViaId via) {
+std::optional<std::string_view> ObjectionToVia(TraceEditor& editor, Point at, NetId net,
+                                               ViaId via) {
   const Landing landing =
       ClassifyPlace(editor.kernel, editor.WindowAt(at), LayerFilter::Any(), {&via, 1});
   if (landing.anchor.IsPin()) return "Can't PLACE on Pin";

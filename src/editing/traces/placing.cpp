@@ -31,8 +31,8 @@ std::string Announcement(const Landing& landing, bool pins_only) {
 
 }  // namespace
 
-std::optional<Landing> LandPoint(TraceEditor& editor, NetAssignment& nets, Point cursor, Layer layer,
-                                 const Follower& rubber) {
+std::optional<Landing> LandPoint(TraceEditor& editor, NetAssignment& nets, Point cursor,
+                                 Layer layer, const Follower& rubber) {
   const bool pins_only = editor.settings.PinsOnly();
   const Landing landing = ClassifyPlace(editor.kernel, editor.WindowAt(cursor), layer);
   if (pins_only && landing.anchor.IsBend()) {

@@ -23,7 +23,9 @@ Vector Rotated(Vector vector, double radians) {
   return vector * std::cos(radians) + LeftOf(vector) * std::sin(radians);
 }
 
-Point Nearest(Vector place) { return {SaturatedWord(Round(place.x)), SaturatedWord(Round(place.y))}; }
+Point Nearest(Vector place) {
+  return {SaturatedWord(Round(place.x)), SaturatedWord(Round(place.y))};
+}
 
 struct Bow {
   Vector start;

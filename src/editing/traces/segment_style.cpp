@@ -63,7 +63,8 @@ std::optional<int> AskWidth(TraceEditor& editor, const SegmentHit& hit) {
   Kernel& kernel = editor.kernel;
   editor.dialogue.WarnMessage(LayerName(kernel, hit.layer) + " / " +
                               FormatNumber(Units{.inches = true}.Shown(hit.width), 3) + kInchMark +
-                              " " + FormatNumber(Units{.inches = false}.Shown(hit.width), 2) + "mm");
+                              " " + FormatNumber(Units{.inches = false}.Shown(hit.width), 2) +
+                              "mm");
 
   const auto width_of = [&](int index) { return kernel.GetParameterWord(ParamTraceWidths(index)); };
   MenuItem current{kWidthMenu, 0};
@@ -82,13 +83,14 @@ bool SelectMeeting(Kernel& kernel, NetId net, Point at) {
 }
 
 // Why the point cannot stay as it is, now that a segment at it lies on that layer.
-std::optional<std::string_view> Objection(TraceEditor& editor, const StoredPoint& point, Layer layer,
-                                          NetId net) {
+std::optional<std::string_view> Objection(TraceEditor& editor, const StoredPoint& point,
+                                          Layer layer, NetId net) {
   Kernel& kernel = editor.kernel;
   const auto placed = kernel.NextTracePoint(point.trace, point.index);
   if (!placed) return std::nullopt;
   if (point.anchor.IsPin()) {
-    return HasPadOn(kernel, point.anchor.Pin(), layer) ? std::nullopt : std::optional(kNoPadOnLayer);
+    return HasPadOn(kernel, point.anchor.Pin(), layer) ? std::nullopt
+                                                       : std::optional(kNoPadOnLayer);
   }
 
   const bool needs_via = SelectMeeting(kernel, net, placed->at);
@@ -132,7 +134,8 @@ void ChangeLayer(TraceEditor& editor, Point cursor, Extent extent) {
 
   const auto put_on = [&](std::optional<Layer> new_layer) {
     for (const StoredPoint& point : styled) {
-      kernel.SetSegmentStyle(point.trace, point.index, new_layer.value_or(point.layer), point.width);
+      kernel.SetSegmentStyle(point.trace, point.index, new_layer.value_or(point.layer),
+                             point.width);
     }
   };
   put_on(layer);

@@ -27,7 +27,8 @@ std::optional<SegmentHit> PickSecondSegment(TraceEditor& editor, const SegmentHi
   editor.dialogue.WarnMessage("Select next segmnet or <F10> to CANCEL");
   const auto show = [&](Point) { kernel.DrawTrace(first.trace); };
   for (;;) {
-    const Input input = TrackCursor(editor, {.menu = kSelectMenu, .follow = show, .on_grid = false});
+    const Input input =
+        TrackCursor(editor, {.menu = kSelectMenu, .follow = show, .on_grid = false});
     if (input.IsCancel()) return std::nullopt;
 
     const auto second = kernel.PickSegment(input.at, LayerFilter::Any());

@@ -27,7 +27,8 @@ std::optional<Input> InputOf(TraceEditor& editor, const Tracking& tracking, cons
   const FunctionKey function_key = editor.kernel.TakeFunctionKey();
   if (event.menu != tracking.menu) return std::nullopt;
 
-  if (function_key == kF10 || event.Is({tracking.menu, kLeaveItem})) return Input{kCancel, event.at};
+  if (function_key == kF10 || event.Is({tracking.menu, kLeaveItem}))
+    return Input{kCancel, event.at};
   if (event.ready) return Input{kClick, event.at};
   if (function_key == kF9 && tracking.takes_f9) return Input{kOnward, event.at};
   if (!tracking.takes_keys) return std::nullopt;
@@ -63,7 +64,8 @@ Input TrackCursor(TraceEditor& editor, const Tracking& tracking) {
 bool Confirm(TraceEditor& editor, std::string_view question, const Follower& show) {
   editor.kernel.ShowStatusText(question);
   editor.kernel.SetMenuItemText(kConfirmItem, question);
-  const Input answer = TrackCursor(editor, {.menu = kConfirmMenu, .follow = show, .takes_keys = true});
+  const Input answer =
+      TrackCursor(editor, {.menu = kConfirmMenu, .follow = show, .takes_keys = true});
   editor.kernel.ShowStatusText("");
   return !answer.IsCancel();
 }
