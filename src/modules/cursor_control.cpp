@@ -35,14 +35,15 @@ void ToggleMenuItem(Frame& frame, const Event& event) {
   frame.speaker.Tone(kWarningTone);
 }
 
-CursorControl::CursorControl(Frame& frame)
+CursorControl::CursorControl(Frame& frame, const CursorOptions& options)
     : frame_(frame),
       kernel_(frame.kernel),
+      options_(options),
       view_(frame, {.menu = kViewMenu, .layout_module = true}),
       grids_(frame, {.menu = kGridMenu,
                      .raster_prompt = "Raster size (.001 - 1.0 inch )- ",
                      .grid_prompt = "Grid value (.001 - 1.0 inch )- "}),
-      delta_(frame) {}
+      delta_(frame, options.delta_units) {}
 
 void CursorControl::InitViewMenus() {
   view_.RestoreZoom();
@@ -59,7 +60,7 @@ Event CursorControl::Poll(const PollMode& mode) {
 }
 
 bool CursorControl::ViewKeyDispatch(Event& event) {
-  bool redrawn = view_.KeyZoom(event.at);
+  bool redrawn = options_.zoom_keys && view_.KeyZoom(event.at);
   delta_.ShowCursorDelta(event.at);
 
   if (kernel_.function_key() == kF3) {
@@ -86,7 +87,7 @@ bool CursorControl::ServeMenu(Event event) {
   const bool on = event.item == kOnItem;
   switch (event.menu) {
     case kGridMenu:
-      grids_.GridCommand(event);
+      if (options_.grid_menu) grids_.GridCommand(event);
       return false;
     case kLayerListMenu:
       ToggleMenuItem(frame_, event);

@@ -14,9 +14,16 @@ inline constexpr int kLayerListMenu = 100;
 // A pick in a layer list: shows the layer of that item, or hides it.
 void ToggleMenuItem(Frame& frame, const Event& event);
 
+// The clearance check does with less than the editing modules.
+struct CursorOptions {
+  bool zoom_keys = true;
+  bool grid_menu = true;
+  DeltaUnits delta_units = DeltaUnits::kBoth;
+};
+
 class CursorControl {
  public:
-  explicit CursorControl(Frame& frame);
+  explicit CursorControl(Frame& frame, const CursorOptions& options = {});
 
   // Once at the start, after EnterGraphics: brings the menus into line with the parameters.
   void InitViewMenus();
@@ -38,6 +45,7 @@ class CursorControl {
 
   Frame& frame_;
   Kernel& kernel_;
+  CursorOptions options_;
   ViewControl view_;
   GridControl grids_;
   CursorDelta delta_;

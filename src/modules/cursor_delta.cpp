@@ -7,9 +7,11 @@
 namespace etchwork {
 namespace {
 
-std::string InBothUnits(int length, int units_per_inch) {
+std::string LengthText(int length, int units_per_inch, DeltaUnits units) {
   const double inches = static_cast<double>(length) / units_per_inch;
-  return FormatNumber(inches, 3) + kInchMark + "/" + FormatNumber(inches * kMillimetresPerInch, 3);
+  const std::string text = FormatNumber(inches, 3) + kInchMark;
+  if (units == DeltaUnits::kInches) return text;
+  return text + "/" + FormatNumber(inches * kMillimetresPerInch, 3) + "mm";
 }
 
 }  // namespace
@@ -33,8 +35,9 @@ void CursorDelta::ShowCursorDelta(Point cursor) {
 
 void CursorDelta::ShowDistance(Point delta) {
   const int per_inch = UnitsSetup(frame_.kernel).per_inch;
-  frame_.dialogue.ShowMessage("dX=" + InBothUnits(delta.x, per_inch) +
-                              "mm dY=" + InBothUnits(delta.y, per_inch) + "mm");
+  const std::string gap = units_ == DeltaUnits::kInches ? "   " : " ";
+  frame_.dialogue.ShowMessage("dX=" + LengthText(delta.x, per_inch, units_) + gap +
+                              "dY=" + LengthText(delta.y, per_inch, units_));
   shown_ = delta;
 }
 

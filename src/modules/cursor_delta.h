@@ -5,9 +5,12 @@
 
 namespace etchwork {
 
+enum class DeltaUnits { kBoth, kInches };
+
 class CursorDelta {
  public:
-  explicit CursorDelta(Frame& frame) : frame_(frame) {}
+  explicit CursorDelta(Frame& frame, DeltaUnits units = DeltaUnits::kBoth)
+      : frame_(frame), units_(units) {}
 
   // To be called after every poll. Uses up F1 and F2.
   void ShowCursorDelta(Point cursor);
@@ -16,6 +19,7 @@ class CursorDelta {
   void ShowDistance(Point delta);
 
   Frame& frame_;
+  DeltaUnits units_;
   bool on_ = false;
   Point reference_;
   std::optional<Point> shown_;

@@ -12,6 +12,8 @@
 #include "editing/traces/voblin.h"
 
 // Clearance check.
+#include "check/front_end/zimbotel.h"
+#include "check/processor/bofriman.h"
 
 // Postprocessing.
 #include "postprocess/panel/fenwoda.h"
@@ -45,6 +47,10 @@ ProgramTable AllPrograms() {
       {"VOBLIN", RunVoblin},
 
       // Clearance check.
+      {"ZIMBOTEL", RunZimbotel},
+      {"BOFRIMAN", ChildEntry([](FileSystem& files, TextScreen&, const auto& arguments) {
+         return check::CheckMain(files, arguments);
+       })},
 
       // Postprocessing.
       {"HOLBRIK", postprocess::RunHolbrik},
