@@ -79,6 +79,41 @@ TEST(ClearanceCheck, MarksEachLayerOnceUntilItIsRepaired) {
   EXPECT_THAT(journey.Marks(), ElementsAre("err3 13 1530,500"));
 }
 
+TEST(ClearanceCheck, FindsWhatIsPlantedOnTheRoutedDemoBoard) {
+  CheckJourney journey({.board = "DEMO.ALA"});
+  ASSERT_TRUE(journey.Play(R"(
+    pick "To LAYOUT"
+    pick 29 12  # The automatic router, with its default strategy.
+    pick 7 12
+    pick 7 16
+    pick 7 1
+    pick 1 1
+    pick 4 9
+    pick "Check"
+  )"));
+  EXPECT_THAT(journey.CheckBothSides(), ElementsAre());
+
+  Kernel& kernel = journey.kernel();
+  const ComponentId part = kernel.Components().First()->id;
+  const Point shorted = kernel.GetComponentPin({part, 1})->at;
+  const PadRecord missed = *kernel.GetComponentPin({part, 2});
+  const Point edge = missed.at + Point{0, missed.sizes.solder_layer / 2};
+  journey.AddTrace(shorted, shorted + Point{0, 2}, kTop);
+  journey.AddTrace(edge + Point{0, 10}, edge + Point{0, 11}, kBottom);
+
+  journey.CheckBothSides();
+  const auto marks = kernel.Texts(WithBits(kTextErrorMark)).ToVector();
+  const auto shapes = journey.Shapes();
+  const auto is_marked = [&](std::string_view text, Point place) {
+    const auto says_it = [&](const auto& item) {
+      return item.text.ends_with(text) && Distance(item.at, place) < 15;
+    };
+    return std::ranges::any_of(marks, says_it) && std::ranges::any_of(shapes, says_it);
+  };
+  EXPECT_TRUE(is_marked("err4", shorted));
+  EXPECT_TRUE(is_marked("err3", edge));
+}
+
 TEST(ClearanceCheck, SeesEveryKindOfCopper) {
   CheckJourney journey;
   Kernel& kernel = journey.kernel();

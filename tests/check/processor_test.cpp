@@ -77,7 +77,9 @@ class RandomCopper {
   Primitive Any() { return Between(0, 2) ? PrimitiveOf(Trace(150)) : PrimitiveOf(Pad()); }
 
  private:
-  int Between(int least, int most) { return least + static_cast<int>(random_() % (most - least + 1)); }
+  int Between(int least, int most) {
+    return least + static_cast<int>(random_() % (most - least + 1));
+  }
   int Size() { return Between(6, 70) * (Between(0, 1) ? 1 : -1); }
   Point Place() { return {Between(-spread_, spread_), Between(-spread_, spread_)}; }
 
@@ -133,7 +135,8 @@ CheckReport CheckAllPairs(const LayerCopper& copper) {
     constexpr bool kSame = std::is_same_v<decltype(firsts), decltype(seconds)>;
     for (std::size_t first = 0; first < firsts.size(); ++first) {
       for (std::size_t second = kSame ? first + 1 : 0; second < seconds.size(); ++second) {
-        const auto found = FindViolation(PrimitiveOf(firsts[first]), PrimitiveOf(seconds[second]), 8);
+        const auto found =
+            FindViolation(PrimitiveOf(firsts[first]), PrimitiveOf(seconds[second]), 8);
         if (!found) continue;
         const CheckError error{ErrorCode{near_code + found->touching}, found->at};
         if (std::ranges::count(report.errors, error) == 0) report.errors.push_back(error);
@@ -165,8 +168,8 @@ TEST(CheckProcessor, ReportsExactlyWhatPlainPassesOverAllPairsDo) {
 
 TEST(CheckProcessor, StopsAtTheHundredAndFirstError) {
   // So many that the long diagonal is too large for the cells of the grid.
-  LayerCopper copper{.traces = {{10, 2, {{5000, 5000}, {5000, 5040}}},
-                                {10, 1, {{0, 0}, {30000, 30000}}}}};
+  LayerCopper copper{
+      .traces = {{10, 2, {{5000, 5000}, {5000, 5040}}}, {10, 1, {{0, 0}, {30000, 30000}}}}};
   for (int count = 0; count < 3000; ++count) {
     copper.traces.push_back({10, 1, {{count * 10, 31000}, {count * 10, 31010}}});
   }

@@ -82,7 +82,8 @@ CheckWindow ChangeWindow(Checker& checker, const CheckWindow& window) {
     PollSnapped(checker);
     const FunctionKey key = checker.kernel.TakeFunctionKey();
     if (key == kF9 || key == kF10) return window;
-    if (const auto drag = DragOfKey(key)) return DragWindow(checker, window, *drag).value_or(window);
+    if (const auto drag = DragOfKey(key))
+      return DragWindow(checker, window, *drag).value_or(window);
     DrawOutline(checker.kernel, window, Pen::kOverlay);
   }
 }

@@ -9,7 +9,7 @@
 namespace etchwork::check {
 namespace {
 
-// Drawn as a sign that points at the place.
+// It is drawn as a gap, which keeps the label clear of the place.
 constexpr char kErrorSign = '\n';
 
 bool MarkError(Kernel& kernel, const CheckError& error, Layer layer) {

@@ -7,6 +7,7 @@
 #include "host/scene/extents.h"
 #include "host/scene/pad_shapes.h"
 #include "kernel/symbols.h"
+#include "platform/text_screen.h"
 
 namespace etchwork::host {
 namespace {
@@ -53,6 +54,16 @@ Shape FigureShape(const SymbolElement& element, const DrawingStyle& style) {
     shape.width = element.width;
   }
   return shape;
+}
+
+// In the colour of its layer it would vanish in the very copper that it points at.
+void ErrorMarkShapes(const FreeText& mark, const DrawingStyle& style, const ShapeSink& sink) {
+  constexpr Point kReach{7, 7};
+  Shape label = TextShape(AsElement(mark), style);
+  label.colour = kWhite;
+  label.mirrored = false;
+  sink(label);
+  sink({.kind = ShapeKind::kMarkerBox, .at = mark.at, .extent = kReach, .colour = kWhite});
 }
 
 }  // namespace
@@ -103,8 +114,8 @@ void ComponentNameShapes(const StoredComponent& component, const DrawingStyle& s
 }
 
 void FreeTextShapes(const FreeText& text, const DrawingStyle& style, const ShapeSink& sink) {
-  if (style.plotting && (text.flags & kTextErrorMark) != 0) return;
-  ElementShapes(AsElement(text), style, sink);
+  if ((text.flags & kTextErrorMark) == 0) return ElementShapes(AsElement(text), style, sink);
+  if (!style.plotting && style.Of(text.style.layer).shown) ErrorMarkShapes(text, style, sink);
 }
 
 }  // namespace etchwork::host

@@ -88,7 +88,7 @@ TEST_F(SymbolDrawing, AnErrorMarkIsShownButNeverPlotted) {
   const TextHandle mark = kernel.CreateText({}, "!", {.layer = Layer::kComponent}).value();
   kernel.SetTextFlags(mark, SetBits(kTextErrorMark));
   kernel.DrawFreeText(mark);
-  EXPECT_EQ(Shapes().size(), 1U);
+  EXPECT_EQ(Shapes().size(), 2U);  // Its label, and a box around the place.
   FreeTextShapes(*kernel.GetText(mark), {.plotting = true}, [](const Shape&) { ADD_FAILURE(); });
 }
 
