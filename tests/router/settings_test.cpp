@@ -1,4 +1,6 @@
 // The dialogues: parameters, the list of nets, strategies with their editor and their files.
+#include "host/services/kernel_state.h"
+#include "host/services/screen_capture.h"
 #include "platform/packing.h"
 #include "router/router_journey.h"
 
@@ -84,6 +86,22 @@ TEST_F(RouterSettings, TheDefaultStrategyIsWrittenAndRestoresTheSelectionAfterIt
   EXPECT_EQ(LineOf(file, 2), (std::vector{1, 4, 0, 1, 10, 10, 1, 10, 0, 1}));
   EXPECT_EQ(LineOf(file, 3), (std::vector{1, ~4, 1, 1, 5, 20, 10, 10, 1, 1}));
   EXPECT_EQ(LineOf(file, 8), (std::vector{1, ~0, 0, 1, 5, 20, 10, 100, 1, 1}));
+}
+
+TEST_F(RouterSettings, TheEndOfAStrategyIsToldWhileThePointerRestsOnRun) {
+  const auto status_line = [this] {
+    return std::get<host::GraphicsFrame>(host::CaptureFrame(state())).status_line;
+  };
+  ASSERT_TRUE(Play("pick 7 12"));
+
+  state().input.Push(host::Pointer{.on_item = 16});
+  state().input.Push(host::Button::kLeft);
+  ASSERT_TRUE(Play("key Space"));
+  EXPECT_EQ(status_line(), "Strategy is completed");
+
+  state().input.Push(host::Pointer{.on_item = 13});
+  ASSERT_TRUE(Play("key Space"));
+  EXPECT_EQ(status_line(), "Change the list of passes");
 }
 
 TEST_F(RouterSettings, AShortFileLeavesTheStrategyAndAWholeOneReplacesIt) {

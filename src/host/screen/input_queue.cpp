@@ -126,7 +126,8 @@ void InputQueue::AskClosingQuestion() {
 bool InputQueue::TakeMoves() {
   bool moved = false;
   while (!actions_.empty() && std::holds_alternative<Pointer>(actions_.front())) {
-    pointer_ = std::get<Pointer>(actions_.front());
+    const Pointer before = std::exchange(pointer_, std::get<Pointer>(actions_.front()));
+    if (pointer_.on_item != before.on_item) help_shown_ = true;
     if (pointer_.in_view) cursor_ = WithinReach(*pointer_.in_view);
     actions_.pop_front();
     moved = true;

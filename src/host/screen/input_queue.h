@@ -58,6 +58,10 @@ class InputQueue : public Keyboard {
   const Pointer& pointer() const { return pointer_; }
   Point cursor() const { return cursor_; }
 
+  // The help of the item under the pointer gives way to news, until the pointer leaves that item.
+  bool help_shown() const { return help_shown_; }
+  void HideHelp() { help_shown_ = false; }
+
   // The question runs at the first wait after RequestClose, with the program's traps set aside.
   // It ends the host, or returns to let the program go on. Without one the host just ends.
   void AskBeforeClosing(Routine question) { closing_question_ = std::move(question); }
@@ -104,6 +108,7 @@ class InputQueue : public Keyboard {
   std::optional<Key> unread_key_;  // The program's to read until the next poll.
   Pointer pointer_;
   Point cursor_;
+  bool help_shown_ = true;
 
   Traps traps_;
   std::function<void(const Routine&)> guard_ = [](const Routine& routine) { routine(); };

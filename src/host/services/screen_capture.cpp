@@ -35,7 +35,8 @@ GraphicsFrame CaptureGraphicsScreen(const KernelState& state) {
                       .hovered_item = state.input.pointer().on_item,
                       .status_line = picture.status_line(),
                       .message_line = picture.message_line()};
-  if (frame.hovered_item && !frame.menu[*frame.hovered_item].help.empty()) {
+  if (frame.hovered_item && state.input.help_shown() &&
+      !frame.menu[*frame.hovered_item].help.empty()) {
     frame.status_line = frame.menu[*frame.hovered_item].help;
   }
   return frame;

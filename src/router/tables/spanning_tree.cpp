@@ -1,8 +1,8 @@
 #include "router/tables/spanning_tree.h"
 
 #include <algorithm>
-#include <compare>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace etchwork::router {
@@ -14,7 +14,9 @@ struct Link {
   int parent = 0;
   int node = 0;
 
-  auto operator<=>(const Link&) const = default;
+  bool operator<(const Link& other) const {
+    return std::tie(distance, parent, node) < std::tie(other.distance, other.parent, other.node);
+  }
 };
 
 // A difference in y weighs half as much as one in x.
@@ -32,7 +34,7 @@ void BuildSpanningTree(std::span<NodeRecord> nodes) {
       const int distance = TreeDistance(nodes[newest].At(), nodes[link.node].At());
       link = std::min(link, Link{distance, newest, link.node});
     }
-    const auto nearest = std::ranges::min_element(outside);
+    const auto nearest = std::min_element(outside.begin(), outside.end());
     newest = nearest->node;
     nodes[newest].parent = nearest->parent;
     outside.erase(nearest);

@@ -28,6 +28,14 @@ NetRecord* Tables::FindNet(NetId id) {
   return found == nets.end() ? nullptr : &found->second;
 }
 
+std::vector<std::reference_wrapper<NetRecord>> Tables::SelectedNets() {
+  std::vector<std::reference_wrapper<NetRecord>> selected;
+  for (auto& [id, net] : nets) {
+    if (net.selected) selected.emplace_back(net);
+  }
+  return selected;
+}
+
 int Tables::SpareBranches() const {
   std::size_t used = loose.branches.size();
   for (const auto& [id, net] : nets) used += net.branches.size();

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
-#include <ranges>
 #include <vector>
 
 #include "router/tables/memory_parameters.h"
@@ -29,10 +29,7 @@ struct Tables {
   int pin_count = 0;
 
   NetRecord* FindNet(NetId id);
-
-  auto SelectedNets() {
-    return nets | std::views::values | std::views::filter(&NetRecord::selected);
-  }
+  std::vector<std::reference_wrapper<NetRecord>> SelectedNets();
 
   int SpareBranches() const;
   int SparePoints() const;
