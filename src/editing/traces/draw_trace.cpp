@@ -49,15 +49,13 @@ class Drawing {
     const auto landing = trace_.Land(cursor, style.layer, rubber);
     if (!landing) return;
 
+    editor_.kernel.SetLayerShown(style.layer, true);
     const RoundedLead lead = LeadTo(landing->at);
     trace_.Extend(*landing, style, lead.bends);
     heading_ = lead.heading;
   }
 
   void DrawRubber(Point cursor) {
-    const Layer layer = settings_.Style().layer;
-    if (shown_layer_ != layer) editor_.kernel.SetLayerShown(layer, true);
-    shown_layer_ = layer;
     if (!trace_.last()) return;
 
     const RoundedLead lead = LeadTo(cursor);
@@ -65,7 +63,7 @@ class Drawing {
     path.insert(path.end(), lead.bends.begin(), lead.bends.end());
     path.push_back(cursor);
     if (!lead.bends.empty()) path.push_back(cursor + Tick(lead.heading));
-    DrawRubberLine(editor_.kernel, layer, path);
+    DrawRubberLine(editor_.kernel, path);
   }
 
   // Shows which way the trace will go on.
@@ -80,7 +78,6 @@ class Drawing {
   DrawingSettings& settings_;
   NewTrace& trace_;
   Vector heading_;  // At the last point.
-  std::optional<Layer> shown_layer_;
 };
 
 }  // namespace

@@ -41,8 +41,7 @@ std::optional<std::string_view> JoinPins(Kernel& kernel, NetId net, SegmentStyle
   return std::nullopt;
 }
 
-// Tells the user when it fails.
-bool Reconnect(TraceEditor& editor, NetId net) {
+std::optional<std::string_view> Reconnect(TraceEditor& editor, NetId net) {
   Kernel& kernel = editor.kernel;
   editor.dialogue.ShowMessage("Wait!");
   DeleteNetTraces(kernel, net);
@@ -51,8 +50,12 @@ bool Reconnect(TraceEditor& editor, NetId net) {
   const auto failure = JoinPins(kernel, net, editor.settings.Style());
   CleanUpKeepingNodes(kernel, net);
   NoteBoardChanged(kernel);
-  if (failure) editor.dialogue.AlertMessage(*failure);
-  return !failure;
+  return failure;
+}
+
+void Report(Dialogue& dialogue, std::optional<std::string_view> failure) {
+  if (failure) return dialogue.AlertMessage(*failure);
+  dialogue.WarnMessage("COMPLETED");
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ void ReconnectNet(TraceEditor& editor, Point cursor) {
   if (!Confirm(editor, question, [&](Point) { LightNet(kernel, net->id); })) {
     return editor.dialogue.CancelCommand();
   }
-  if (Reconnect(editor, net->id)) editor.dialogue.WarnMessage("COMPLETED");
+  Report(editor.dialogue, Reconnect(editor, net->id));
 }
 
 void ReconnectAllNets(TraceEditor& editor) {
@@ -76,12 +79,13 @@ void ReconnectAllNets(TraceEditor& editor) {
   const bool deletes_traces = Confirm(editor, "Delete PREROUTED TRACES ?");
   kernel.ShowStatusText("<F10> to CANCEL");
 
+  std::optional<std::string_view> last_failure;
   for (const Net& net : kernel.Nets(WithoutBits(kNetBus))) {
     if (kernel.TakeFunctionKey() == kF10) return editor.dialogue.CancelCommand();
     if (!deletes_traces && kernel.FirstNetTrace(net.id)) continue;
-    if (!Reconnect(editor, net.id)) return;
+    if (const auto failure = Reconnect(editor, net.id)) last_failure = failure;
   }
-  editor.dialogue.WarnMessage("COMPLETED");
+  Report(editor.dialogue, last_failure);
 }
 
 }  // namespace etchwork::editing::traces

@@ -13,14 +13,14 @@
 namespace etchwork::editing::traces {
 namespace {
 
-std::optional<RoundedCorner> AskRounding(TraceEditor& editor, const Corner& corner, Layer layer) {
+std::optional<RoundedCorner> AskRounding(TraceEditor& editor, const Corner& corner) {
   const Units units = UnitsSetup(editor.kernel);
   std::optional<double> shown_radius;
   const auto follow = [&](Point cursor) {
     auto [path, radius] = RoundCorner(corner, Distance(cursor, corner.at));
     path.insert(path.begin(), corner.before);
     path.push_back(corner.after);
-    DrawRubberLine(editor.kernel, layer, path);
+    DrawRubberLine(editor.kernel, path);
 
     if (radius == shown_radius) return;
     shown_radius = radius;
@@ -48,7 +48,7 @@ void RoundPickedCorner(TraceEditor& editor, Point cursor) {
 
   const NetId net = NetOfTrace(kernel, trace);
   editor.BeginEdit(net);
-  const auto rounded = AskRounding(editor, corner, point->layer);
+  const auto rounded = AskRounding(editor, corner);
   if (!rounded) return editor.CancelEdit();
 
   int index = point->index;

@@ -67,7 +67,7 @@ void MakeShortcut(TraceEditor& editor, Point cursor) {
   const TracePoint from = *kernel.NextTracePoint(trace, earlier);
   const TracePoint to = *kernel.NextTracePoint(trace, later - 1);
   const auto follow = [&](Point at) {
-    DrawRubberLine(kernel, first->layer, std::array{from.at, at, to.at});
+    DrawRubberLine(kernel, std::array{from.at, at, to.at});
   };
   editor.dialogue.WarnMessage("Place POINT");
   const Input input = TrackCursor(

@@ -71,12 +71,10 @@ bool Confirm(TraceEditor& editor, std::string_view question, const Follower& sho
 }
 
 void DrawMarker(Kernel& kernel, Point at) {
-  kernel.SetDirectColour(kWhite);
   kernel.DrawMarkerBox(at, kMarkerReach);
 }
 
-void DrawRubberLine(Kernel& kernel, Layer layer, std::span<const Point> path) {
-  kernel.SetDirectColour(kernel.GetLayerShown(layer).colour);
+void DrawRubberLine(Kernel& kernel, std::span<const Point> path) {
   for (std::size_t end = 1; end < path.size(); ++end) kernel.DrawLine(path[end - 1], path[end]);
 }
 

@@ -45,10 +45,7 @@ Input TrackCursor(TraceEditor& editor, const Tracking& tracking);
 [[nodiscard]] bool Confirm(TraceEditor& editor, std::string_view question,
                            const Follower& show = {});
 
-// A small white box.
 void DrawMarker(Kernel& kernel, Point at);
-
-// In the colour of the layer.
-void DrawRubberLine(Kernel& kernel, Layer layer, std::span<const Point> path);
+void DrawRubberLine(Kernel& kernel, std::span<const Point> path);
 
 }  // namespace etchwork::editing::traces
