@@ -66,9 +66,7 @@ void MakeShortcut(TraceEditor& editor, Point cursor) {
   const auto [earlier, later] = std::minmax(first->second_point, second->second_point);
   const TracePoint from = *kernel.NextTracePoint(trace, earlier);
   const TracePoint to = *kernel.NextTracePoint(trace, later - 1);
-  const auto follow = [&](Point at) {
-    DrawRubberLine(kernel, std::array{from.at, at, to.at});
-  };
+  const auto follow = [&](Point at) { DrawRubberLine(kernel, std::array{from.at, at, to.at}); };
   editor.dialogue.WarnMessage("Place POINT");
   const Input input = TrackCursor(
       editor,

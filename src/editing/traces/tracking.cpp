@@ -70,9 +70,7 @@ bool Confirm(TraceEditor& editor, std::string_view question, const Follower& sho
   return !answer.IsCancel();
 }
 
-void DrawMarker(Kernel& kernel, Point at) {
-  kernel.DrawMarkerBox(at, kMarkerReach);
-}
+void DrawMarker(Kernel& kernel, Point at) { kernel.DrawMarkerBox(at, kMarkerReach); }
 
 void DrawRubberLine(Kernel& kernel, std::span<const Point> path) {
   for (std::size_t end = 1; end < path.size(); ++end) kernel.DrawLine(path[end - 1], path[end]);

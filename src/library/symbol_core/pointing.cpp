@@ -17,14 +17,15 @@ Event PollWhilePicking(SymbolEditor& editor, const PollMode& mode) {
 }
 
 std::optional<Point> TrackUntilClick(SymbolEditor& editor, const Tracking& tracking) {
-  const auto fixed = tracking.control_point_overrides ? editor.control_points.first : std::nullopt;
+  const bool fixed = tracking.control_point_overrides && editor.control_points.first;
+  const Point control_point = editor.control_points.first.value_or(Point{});
   for (;;) {
     const Event event = PickPoint(editor);
     const FunctionKey key = editor.kernel.TakeFunctionKey();
     if (key == kF10) return std::nullopt;
     if (key == kF9 && tracking.on_f9) tracking.on_f9();
 
-    const Point at = fixed.value_or(event.at);
+    const Point at = fixed ? control_point : event.at;
     if (tracking.follow) tracking.follow(at);
     if (event.ready && (!tracking.accepts || tracking.accepts(at))) {
       if (fixed) editor.control_points.Clear();
