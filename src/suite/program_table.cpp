@@ -27,6 +27,7 @@
 #include "exchange/ascii_database/korbelin.h"
 
 // Libraries.
+#include "library/hub/ravots.h"
 
 namespace etchwork {
 
@@ -64,6 +65,7 @@ ProgramTable AllPrograms() {
       {"KORBELIN", RunKorbelin},
 
       // Libraries.
+      {"RAVOTS", library::RunRavots},
   };
 
   for (const std::string_view name : host::kProgramsNotIncluded) {

@@ -2,24 +2,9 @@
 
 #include <string>
 #include <vector>
+#include "library/default_pad.h"
 
 namespace etchwork::library {
-namespace {
-
-// The shape word of the default pads.
-constexpr int kSquareMasksByDefault = 1;
-constexpr int kSquareOuterPadsByDefault = 2;
-constexpr int kSquareMiddlePadsByDefault = 4;
-
-int ShapeOfDefaults(int bits) {
-  int shape = 0;
-  if (bits & kSquareMasksByDefault) shape |= kSquareComponentMask | kSquareSolderMask;
-  if (bits & kSquareOuterPadsByDefault) shape |= kSquareComponentLayer | kSquareSolderLayer;
-  if (bits & kSquareMiddlePadsByDefault) shape |= kSquareMiddleLayers;
-  return shape;
-}
-
-}  // namespace
 
 std::optional<int> AddElement(SymbolEditor& editor, const SymbolElement& element) {
   if (!editor.CheckElementRange(element)) return std::nullopt;
@@ -54,21 +39,7 @@ std::optional<int> AddPad(SymbolEditor& editor, const PadRecord& pad) {
   return number;
 }
 
-PadRecord DefaultPad(SymbolEditor& editor, Point at) {
-  if (editor.schematic) return {.at = at, .sizes = EntryName{at}.AsSizes()};
-
-  enum { kMask, kOuter, kMiddle, kHole, kCount };
-  std::vector<SlotElement> defaults = editor.kernel.SlotElements(kDefaultPadSlot);
-  defaults.resize(kCount);
-  return {.at = at,
-          .sizes = {.component_layer = defaults[kOuter].d,
-                    .component_mask = defaults[kMask].d,
-                    .solder_layer = defaults[kOuter].d,
-                    .solder_mask = defaults[kMask].d,
-                    .middle_layers = defaults[kMiddle].d,
-                    .hole = defaults[kHole].d},
-          .shape = ShapeOfDefaults(defaults[kMask].c)};
-}
+PadRecord DefaultPad(SymbolEditor& editor, Point at) { return DefaultPad(editor.kernel, at); }
 
 PadRecord PadMovedTo(const SymbolEditor& editor, PadRecord pad, Point at) {
   if (editor.schematic) {
