@@ -28,6 +28,7 @@
 
 // Libraries.
 #include "library/hub/ravots.h"
+#include "library/symbol_editor/sirmak.h"
 
 namespace etchwork {
 
@@ -66,6 +67,7 @@ ProgramTable AllPrograms() {
 
       // Libraries.
       {"RAVOTS", library::RunRavots},
+      {"SIRMAK", RunSirmak},
   };
 
   for (const std::string_view name : host::kProgramsNotIncluded) {
