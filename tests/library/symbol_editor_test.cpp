@@ -201,7 +201,7 @@ TEST(SymbolEditor, TheExitCleansUpNormalisesAndConnects) {
     pick 20 12; pick 47 13; click 100 100; click 300 100; click 300 300; key F10
     click 700 700; click 800 700; key F10
     pick 6 13; pick 6 7; click 300 200; expect "Connected to PAD # 1"; click 0 0
-    pick 36 1; pick 20 1; expect "**RECT")"));
+    pick 36 1; pick 20 1; expect "**RECT"; expect program RAVOTS)"));
   EXPECT_THAT(PadPositions(editing), ElementsAre(Point{0, 0}, Point{400, 0}));
   EXPECT_THAT(Geometry(editing), ElementsAre("COMPNAME 0 800", "line 0 0 200 0",
                                              "line 200 0 200 200", "line 600 600 700 600"));
