@@ -1,6 +1,7 @@
 #include "library/symbol_editor/renumbering.h"
 
 #include "library/symbol_core/adding.h"
+#include "library/symbol_core/command_loop.h"
 #include "library/symbol_core/connectivity.h"
 #include "library/symbol_core/pointing.h"
 #include "library/symbol_editor/menus.h"
@@ -30,8 +31,10 @@ void OverwritePads(Kernel& kernel, SymbolId symbol, SymbolId ordered) {
 std::optional<PadRecord> PickNextPad(SymbolEditor& editor, SymbolId source, SymbolId target) {
   Kernel& kernel = editor.kernel;
   const auto show_new_numbers = [&] {
-    kernel.DrawSymbolPads(target);
-    for (const PadRecord& pad : kernel.SymbolPads(target)) DrawPadNumber(editor, pad);
+    for (const PadRecord& pad : kernel.SymbolPads(target)) {
+      kernel.DrawPadMark(pad.at);
+      DrawPadNumber(editor, pad);
+    }
   };
   while (const auto click = WaitForClick(editor, show_new_numbers)) {
     const auto hit = kernel.PickSymbolPad(source, editor.view.WindowAt(*click));
@@ -79,7 +82,7 @@ void RenumberPads(SymbolEditor& editor) {
   if (source) kernel.DeleteSymbol(*source);
   if (target) kernel.DeleteSymbol(*target);
 
-  kernel.SelectMenuItem({kPadMenu, 0});
+  ShowModeMenu(editor, kPadMenu);
   editor.RedrawScreen();
   editor.dialogue.ShowStatusNote("");
   editor.dialogue.ShowMessage(outcome);
