@@ -212,6 +212,23 @@ TEST(SymbolEditor, TheExitCleansUpNormalisesAndConnects) {
   EXPECT_GT(elements[3].link, kNameTextLink);
 }
 
+TEST(SymbolEditor, InCopperTheNameTextKeepsItsRoleAndArcsConnectByTheirEnds) {
+  SymbolEditing editing(SymbolEditing::kLayout, CopperAreaSymbol(1));
+  SymbolElement net = SymbolElement::MakeText({-900, -900}, "GND", kCopper, 1, 0);
+  net.flags = kAttributeText;
+  net.link = kNameTextLink;
+  editing.Add(net);
+  editing.Add(SymbolElement::MakeArc({{}, 500, 0, 360}, kCopper, 10));
+  editing.Add(SymbolElement::MakeLine({0, 500}, {-300, 500}, kCopper, 10));
+  ASSERT_TRUE(Play(editing, "pick 6 13; pick 29 8; click -880 -880"));
+
+  const auto elements = editing.Elements();
+  net.index = 1;
+  EXPECT_EQ(elements[0], net);
+  EXPECT_GT(elements[1].link, kNameTextLink);
+  EXPECT_EQ(elements[1].link, elements[2].link);
+}
+
 TEST(SymbolEditor, ASymbolTooLargeToNormaliseStays) {
   SymbolEditing editing;
   editing.kernel().AddSymbolPad(editing.symbol, {-9000, 0}, kSizes);
