@@ -90,7 +90,7 @@ TEST(HubFiles, BrowsingLoadsOnlyTheSymbolOnViewEvenAfterAPageTurn) {
   for (int number = 10; number < 24; ++number) {
     journey.Write("C:\\LIB\\ZZ" + std::to_string(number) + ".LAY", OnePadFile(number));
   }
-  ASSERT_TRUE(journey.Play(R"(
+  ASSERT_TRUE(journey.Play(R"script(
     pick 3 11
     type "QQ"
     expect "C:\\LIB\\QQ??????.LAY No file(s)"
@@ -99,12 +99,12 @@ TEST(HubFiles, BrowsingLoadsOnlyTheSymbolOnViewEvenAfterAPageTurn) {
     expect "Tot: 14"
     pick 7 15
     pick 7 14
-    expect "ZZ11 (<F1> to load"
+    expect "ZZ11 (<F1> to load this symbol)"
     pick 7 18
     pick 7 2
     key F1
     pick 7 4
-  )"));
+  )script"));
   EXPECT_EQ(journey.Caption(7, 14), " ZZ23     ");
   EXPECT_EQ(journey.Caption(7, 13), Blanks(10));
 

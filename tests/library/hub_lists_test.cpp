@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/hub_fixture.h"
+#include "support/disk_limit.h"
 
 namespace etchwork {
 namespace {
@@ -79,7 +80,7 @@ TEST(HubLists, PrintsTheComponentsUntilF10) {
 
 TEST(HubLists, SaysWhenThePrinterIsNotReady) {
   HubJourney journey;
-  journey.kernel().SetSystemString(SystemString::kDataDirectory, "C:\\NOWHERE\\");
+  const DiskLimit no_room(0);
   EXPECT_TRUE(journey.Play(R"(
     pick 5 15
     expect "Printer not ready "

@@ -78,6 +78,24 @@ TEST(HubDisplay, StepsRoundTheLibraryAndGivesTheLayersBack) {
   EXPECT_FALSE(journey.kernel().GetLayerShown(Layer::kSolder).shown);
 }
 
+TEST(HubDisplay, ComesUpAgainAfterAnEdit) {
+  HubJourney journey;
+  for (const char* name : {"A", "B", "C"}) journey.AddSymbol(name);
+  EXPECT_TRUE(journey.Play(R"(
+    pick 2 11
+    pick 11 14
+    pick 11 8
+    pick "Yes"
+    expect program SIRMAK
+    pick 20 1
+    expect "Symbol ( 2 of 3): *B"
+    pick 11 1
+    pick 0 17
+    pick 8 1
+    expect "Start menu"
+  )"));
+}
+
 TEST(HubEdit, ANewSymbolGetsItsTextsAndAPad) {
   for (const int side : {0, 1}) {
     HubJourney journey(Waiting("SIRMAK"));
