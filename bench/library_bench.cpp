@@ -22,11 +22,16 @@ void LibraryList(benchmark::State& state, std::string_view script) {
     if (const auto failure = suite.TryToPlay(script)) state.SkipWithError(failure->c_str());
   }
 }
-BENCHMARK_CAPTURE(LibraryList, display, "pick 2 11\n pick 11 1")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LibraryList, display, "pick 2 11\n pick 11 1")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LibraryList, files, "pick 3 11\n key Enter\n pick 7 1")
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LibraryList, report, "pick 1 16\n expect \"S0\"\n key Esc\n expect program RAVOTS")
-    ->UseRealTime()->Unit(benchmark::kMillisecond);
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LibraryList, report,
+                  "pick 1 16\n expect \"S0\"\n key Esc\n expect program RAVOTS")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace etchwork

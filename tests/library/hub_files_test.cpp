@@ -120,7 +120,8 @@ TEST(HubFiles, BrowsingLoadsOnlyTheSymbolOnViewEvenAfterAPageTurn) {
 TEST(HubFiles, StepsRoundTheDirectoryListsWhateverTheirLength) {
   HubJourney journey;
   std::string too_long;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) too_long += std::string("C:\\") + letter + "\\\n";
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    too_long += std::string("C:\\") + letter + "\\\n";
   journey.Write("C:\\LLIB.PRM", too_long);
   journey.Write("C:\\DLIB.PRM", "none\nC:\\HIDDEN\\\n");
 

@@ -68,8 +68,9 @@ TEST(HubLists, PrintsTheComponentsUntilF10) {
   }
   ASSERT_TRUE(journey.Play("pick 5 15"));
   const std::string whole = journey.PrinterBytes();
-  EXPECT_THAT(whole, EndsWith("Page: 2\r\n\r\n\r\n\r\n      Component-   U59        Device - undef.  "
-                              "       Symbol - DIP8    \r\n\f"));
+  EXPECT_THAT(whole,
+              EndsWith("Page: 2\r\n\r\n\r\n\r\n      Component-   U59        Device - undef.  "
+                       "       Symbol - DIP8    \r\n\f"));
 
   ASSERT_TRUE(journey.Play("pick 0 13\n interrupt F10 100\n pick 5 15"));
   const std::string cut = journey.PrinterBytes().substr(whole.size());

@@ -232,8 +232,13 @@ TEST(HubPads, SizesGoToEveryPadAndLeaveTheShapes) {
   )"));
 
   const int mask = kernel.GetParameter(kParamPadDefaults.mask_pad);
-  const PadSizes sizes{70,   mask, kernel.GetParameter(kParamPadDefaults.layer_pad),
-                       mask, kernel.GetParameter(kParamPadDefaults.middle_pad), 252, 1};
+  const PadSizes sizes{70,
+                       mask,
+                       kernel.GetParameter(kParamPadDefaults.layer_pad),
+                       mask,
+                       kernel.GetParameter(kParamPadDefaults.middle_pad),
+                       252,
+                       1};
   EXPECT_EQ(kernel.GetSymbolEntry(symbols[0], 1), (PadRecord{1, {0, 50}, sizes, 0}));
   EXPECT_EQ(kernel.GetSymbolEntry(symbols[1], 2),
             (PadRecord{2, {100, 50}, sizes, kSquareSolderLayer}));
