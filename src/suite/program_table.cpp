@@ -25,6 +25,9 @@
 
 // Data exchange.
 #include "exchange/ascii_database/korbelin.h"
+#include "exchange/back_annotation/guntari.h"
+#include "exchange/dxf/xolmar.h"
+#include "exchange/pick_and_place/efrondal.h"
 
 // Libraries.
 #include "library/hub/ravots.h"
@@ -64,6 +67,9 @@ ProgramTable AllPrograms() {
 
       // Data exchange.
       {"KORBELIN", RunKorbelin},
+      {"XOLMAR", RunXolmar},
+      {"GUNTARI", RunGuntari},
+      {"EFRONDAL", RunEfrondal},
 
       // Libraries.
       {"RAVOTS", library::RunRavots},
