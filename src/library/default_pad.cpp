@@ -1,5 +1,6 @@
 #include "library/default_pad.h"
 
+#include "modules/default_pad.h"
 #include "modules/units.h"
 
 namespace etchwork::library {
@@ -23,17 +24,8 @@ int ShapeOfDefaults(int bits) {
 PadRecord DefaultPad(Kernel& kernel, Point at) {
   if (IsSchematicSide(kernel)) return {.at = at, .sizes = EntryName{at}.AsSizes()};
 
-  enum { kMask, kOuter, kMiddle, kHole, kCount };
-  std::vector<SlotElement> defaults = kernel.SlotElements(kDefaultPadSlot);
-  defaults.resize(kCount);
-  return {.at = at,
-          .sizes = {.component_layer = defaults[kOuter].d,
-                    .component_mask = defaults[kMask].d,
-                    .solder_layer = defaults[kOuter].d,
-                    .solder_mask = defaults[kMask].d,
-                    .middle_layers = defaults[kMiddle].d,
-                    .hole = defaults[kHole].d},
-          .shape = ShapeOfDefaults(defaults[kMask].c)};
+  const SlotElement first = kernel.GetSlotElement(kDefaultPadSlot, 1).value_or(SlotElement{});
+  return {.at = at, .sizes = BoardDefaultPad(kernel), .shape = ShapeOfDefaults(first.c)};
 }
 
 }  // namespace etchwork::library

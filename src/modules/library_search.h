@@ -3,6 +3,7 @@
 // that would lead out of a directory is found in none.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "kernel/kernel.h"
@@ -15,5 +16,22 @@ Loaded<SymbolId> FindLibrarySymbol(Kernel& kernel, FileSystem& files, std::strin
 
 // Follows an alias, where that is switched on. The device gets the name that was asked for.
 Loaded<DeviceId> FindLibraryDevice(Kernel& kernel, FileSystem& files, std::string_view name);
+
+// The libraries as a program sees them that has its own copies of the two directories in force.
+// What the database has already is not loaded again, and what is loaded gets the name asked for.
+class Libraries {
+ public:
+  Libraries(Kernel& kernel, FileSystem& files);
+
+  Loaded<SymbolId> FindOrLoadSymbol(std::string_view name);
+  Loaded<DeviceId> FindOrLoadDevice(std::string_view name);
+
+  std::string symbol_directory;
+  std::string device_directory;
+
+ private:
+  Kernel& kernel_;
+  FileSystem& files_;
+};
 
 }  // namespace etchwork

@@ -6,13 +6,13 @@
 #include "editing/traces/commands.h"
 #include "editing/traces/net_picks.h"
 #include "editing/traces/tracking.h"
+#include "modules/component_changes.h"
 #include "modules/integrity.h"
 #include "platform/text.h"
 
 namespace etchwork::editing::traces {
 namespace {
 
-constexpr std::string_view kSupplyPrefix = "SPL";
 
 // Splitting off a piece that is as good as the whole net takes a member out of its bus.
 bool LeavesBus(const Net& net, const NetPiece& piece) {
@@ -81,7 +81,7 @@ void NameNet(TraceEditor& editor, Point cursor) {
 
   kernel.RenameNet(net->id, name);
   kernel.SetNetFlags(net->id,
-                     SetBits(kNetNamed | (name.starts_with(kSupplyPrefix) ? kNetSupply : 0)));
+                     SetBits(kNetNamed | (name.starts_with(kSupplyNetPrefix) ? kNetSupply : 0)));
   NoteBoardChanged(kernel);
   dialogue.WarnMessage("COMPLETED");
 }
