@@ -25,8 +25,9 @@ bool EndsSearch(const Loaded<LoadedId>& loaded) {
 
 // `load` takes a path and gives a Loaded.
 template <typename Load>
-auto Search(Kernel& kernel, FileSystem& files, const Library& library, const std::string& first_directory, std::string_view name,
-            Load load) -> decltype(load("")) {
+auto Search(Kernel& kernel, FileSystem& files, const Library& library,
+            const std::string& first_directory, std::string_view name, Load load)
+    -> decltype(load("")) {
   if (!IsPlainName(name)) return {};
   const std::string file = std::string(name).append(library.extension);
 
@@ -42,12 +43,15 @@ auto Search(Kernel& kernel, FileSystem& files, const Library& library, const std
   return loaded;
 }
 
-Loaded<SymbolId> LoadSymbol(Kernel& kernel, FileSystem& files, const std::string& directory, std::string_view name) {
-  return Search(kernel, files, IsSchematicSide(kernel) ? kSchematicSymbols : kLayoutSymbols, directory, name,
+Loaded<SymbolId> LoadSymbol(Kernel& kernel, FileSystem& files, const std::string& directory,
+                            std::string_view name) {
+  return Search(kernel, files, IsSchematicSide(kernel) ? kSchematicSymbols : kLayoutSymbols,
+                directory, name,
                 [&](std::string_view path) { return kernel.LoadSymbolFile(path); });
 }
 
-Loaded<DeviceId> LoadDevice(Kernel& kernel, FileSystem& files, const std::string& directory, std::string_view name) {
+Loaded<DeviceId> LoadDevice(Kernel& kernel, FileSystem& files, const std::string& directory,
+                            std::string_view name) {
   const auto load = [&](std::string_view path) { return kernel.LoadDeviceFile(path); };
 
   Loaded<DeviceId> device = Search(kernel, files, kDevices, directory, name, load);

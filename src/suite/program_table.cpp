@@ -9,6 +9,7 @@
 // Placement.
 
 // Editing.
+#include "editing/components/huxmeri.h"
 #include "editing/traces/voblin.h"
 
 // Clearance check.
@@ -28,6 +29,7 @@
 #include "exchange/back_annotation/guntari.h"
 #include "exchange/dxf/xolmar.h"
 #include "exchange/pick_and_place/efrondal.h"
+#include "exchange/wirelist/ankrel.h"
 
 // Libraries.
 #include "library/hub/ravots.h"
@@ -50,6 +52,7 @@ ProgramTable AllPrograms() {
 
       // Editing.
       {"VOBLIN", RunVoblin},
+      {"HUXMERI", RunHuxmeri},
 
       // Clearance check.
       {"ZIMBOTEL", RunZimbotel},
@@ -67,6 +70,7 @@ ProgramTable AllPrograms() {
 
       // Data exchange.
       {"KORBELIN", RunKorbelin},
+      {"ANKREL", RunAnkrel},
       {"XOLMAR", RunXolmar},
       {"GUNTARI", RunGuntari},
       {"EFRONDAL", RunEfrondal},

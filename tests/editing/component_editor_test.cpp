@@ -21,7 +21,9 @@ class ComponentEditing : public testing::Test {
     for (const Net& net : kernel.Nets()) EXPECT_TRUE(net.flags & kNetShown);
   }
 
-  [[nodiscard]] testing::AssertionResult Play(std::string_view script) { return journey.Play(script); }
+  [[nodiscard]] testing::AssertionResult Play(std::string_view script) {
+    return journey.Play(script);
+  }
 
   // Pin 1 comes to lie there. A 74HC00 has pin k at 100 * (k - 1) below it, up to pin 7.
   void Place(const std::string& reference, Point at) {
@@ -34,7 +36,8 @@ class ComponentEditing : public testing::Test {
 
   std::string Names() {
     std::string names;
-    for (const Component& part : kernel.Components()) names += (names.empty() ? "" : " ") + part.name;
+    for (const Component& part : kernel.Components())
+      names += (names.empty() ? "" : " ") + part.name;
     return names;
   }
 
@@ -87,7 +90,8 @@ TEST_F(ComponentEditing, RepeatsADeviceInAGridAsFarAsTheOutline) {
   EXPECT_EQ(OriginOf("U2"), Point(-1500 + pitch.x, -800));
   EXPECT_EQ(OriginOf("U5"), Point(-1500, -800 + 2 * pitch.y));
   EXPECT_THAT(LinkTexts(kernel), testing::Each(testing::EndsWith(": - - - -")));
-  EXPECT_THAT(NetTexts(kernel), ElementsAre("SPL0: U1.7 U2.7 U3.7 U4.7 U5.7", "SPL1: U1.14 U2.14 U3.14 U4.14 U5.14"));
+  EXPECT_THAT(NetTexts(kernel),
+              ElementsAre("SPL0: U1.7 U2.7 U3.7 U4.7 U5.7", "SPL1: U1.14 U2.14 U3.14 U4.14 U5.14"));
 
   ASSERT_TRUE(Play(R"(
     pick 71 8
@@ -126,7 +130,8 @@ TEST_F(ComponentEditing, CopesWithWhatTheLibraryLacks) {
   )"));
   EXPECT_FALSE(kernel.FindDevice("BARE"));
   EXPECT_EQ(kernel.GetSystemString(SystemString::kDeviceDirectory), "C:\\LIB\\");
-  EXPECT_EQ(kernel.GetComponentPin({Part("X1"), 1}), PadRecord(1, {100, 100}, {62, 75, 62, 75, 62, 35}));
+  EXPECT_EQ(kernel.GetComponentPin({Part("X1"), 1}),
+            PadRecord(1, {100, 100}, {62, 75, 62, 75, 62, 35}));
 }
 
 TEST_F(ComponentEditing, DragsByThePickedPinUnlessLocked) {
@@ -274,7 +279,8 @@ TEST_F(ComponentEditing, RenamesARangeOrAPickedComponent) {
 }
 
 TEST_F(ComponentEditing, RenumbersByColumnsAroundNamesThatStay) {
-  for (const Point at : {Point{1100, 0}, {0, 1000}, {600, 0}, {0, -500}, {100, 500}}) Place("NE555", at);
+  for (const Point at : {Point{1100, 0}, {0, 1000}, {600, 0}, {0, -500}, {100, 500}})
+    Place("NE555", at);
   kernel.SetComponentOrientation(Part("IC2"), {.mirrored = true});
   kernel.RenameComponent(Part("IC3"), "IC77");
   kernel.CreateComponent("IC3");  // Without pads, it takes no part.
@@ -309,7 +315,8 @@ TEST_F(ComponentEditing, SwapsPinsAndPlaces) {
   )"));
   EXPECT_THAT(TraceTexts(kernel), ElementsAre("A: IC1.2 R1.1"));
 
-  ASSERT_TRUE(Play("pick 74 6\n click 0 -100\n click 0 -300\n pick 74 12\n click 0 0\n click 1400 0"));
+  ASSERT_TRUE(
+      Play("pick 74 6\n click 0 -100\n click 0 -300\n pick 74 12\n click 0 0\n click 1400 0"));
   EXPECT_THAT(TraceTexts(kernel), ElementsAre("A: IC1.4 R1.1"));
   EXPECT_EQ(NetTexts(kernel).back(), "A: IC1.4* R1.1*");
   EXPECT_EQ(OriginOf("IC1"), Point(1000, 0));

@@ -12,7 +12,8 @@ std::string GateText(Kernel& kernel, SchematicComponentId id, ComponentId compon
   if (!id) return "-";
   const bool points_back =
       kernel.GetSchematicComponentElement(id, 1) == SchematicElement{0, component.number(), group};
-  return kernel.GetSchematicComponent(id).value_or(SchematicComponent{}).name + (points_back ? "" : "?");
+  return kernel.GetSchematicComponent(id).value_or(SchematicComponent{}).name +
+         (points_back ? "" : "?");
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ std::vector<std::string> LinkTexts(Kernel& kernel) {
     const SchematicComponentId link = LinkOf(component.id);
     if (!kernel.GetSchematicComponent(link)) continue;
     std::string& text = texts.emplace_back(component.name + ":");
-    for (int group = 1; const auto gate = kernel.GetSchematicComponentElement(link, group); ++group) {
+    for (int group = 1; const auto gate = kernel.GetSchematicComponentElement(link, group);
+         ++group) {
       text += " " + GateText(kernel, SchematicComponentId(gate->a), component.id, group);
     }
   }

@@ -89,7 +89,8 @@ std::optional<std::string> DeviceNameOf(Kernel& kernel, const Component& compone
 }
 
 std::string ReferenceOf(Kernel& kernel, const Component& component) {
-  return DeviceNameOf(kernel, component).value_or(kBareSymbolMark + SymbolNameOf(kernel, component));
+  return DeviceNameOf(kernel, component)
+      .value_or(kBareSymbolMark + SymbolNameOf(kernel, component));
 }
 
 std::string NameIn(const Answer& answer) {

@@ -21,7 +21,7 @@ struct Pick {
 
 // A wait inside a command. Meanwhile the view can be changed.
 struct Wait {
-  int menu = 0;                        // Up only for the length of the wait.
+  int menu = 0;                       // Up only for the length of the wait.
   std::function<void(Point)> follow;  // Runs after every poll, with the overlay pen.
   bool on_grid = false;
   bool characters_cancel = false;

@@ -24,7 +24,8 @@ void DeleteComponent(ComponentEditor& editor, Point cursor) {
 
   kernel.ShowStatusText("DELETE COMPONENT ?");
   const auto light = [&](Point) { kernel.RedrawComponent(pick->component.id); };
-  const Input answer = editor.Await({.menu = kDeleteMenu, .follow = light, .characters_cancel = true});
+  const Input answer =
+      editor.Await({.menu = kDeleteMenu, .follow = light, .characters_cancel = true});
   if (answer.key != kF8) return editor.dialogue.CancelCommand();
 
   RemoveComponent(kernel, pick->component.id);

@@ -40,7 +40,8 @@ void ShowPadFields(Kernel& kernel, const PadSizes& sizes, const Units& units) {
 
 std::string SchematicNameOf(Kernel& kernel, ComponentId component, int group) {
   const auto element = kernel.GetSchematicComponentElement(LinkOf(component), group);
-  const auto gate = element ? kernel.GetSchematicComponent(SchematicComponentId(element->a)) : std::nullopt;
+  const auto gate =
+      element ? kernel.GetSchematicComponent(SchematicComponentId(element->a)) : std::nullopt;
   return gate ? gate->name : kNone;
 }
 
@@ -53,10 +54,12 @@ void ShowPinFields(Kernel& kernel, const Pick& pick) {
   const auto gate = kernel.GetPinGate(component.device, pick.pin.number);
   const auto group = gate ? kernel.GetDeviceElement(component.device, gate->element) : std::nullopt;
   kernel.SetCaption(kGateField, gate ? NumberText(gate->element) : kNone);
-  kernel.SetCaption(kSchematicField, gate ? SchematicNameOf(kernel, component.id, gate->element) : kNone);
+  kernel.SetCaption(kSchematicField,
+                    gate ? SchematicNameOf(kernel, component.id, gate->element) : kNone);
   kernel.SetCaption(kGateNameField, group ? group->symbol_name : kNone);
 
-  const auto pin = gate ? gate : kernel.FindDevicePin(component.device, kLayoutElement, pick.pin.number);
+  const auto pin =
+      gate ? gate : kernel.FindDevicePin(component.device, kLayoutElement, pick.pin.number);
   const int level = pin ? pin->pin.swap_level : kNotSwappable;
   kernel.SetCaption(kSwapLevelField, level == kNotSwappable ? kNone : NumberText(level));
 }

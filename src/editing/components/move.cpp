@@ -153,7 +153,8 @@ void MoveNamedComponent(ComponentEditor& editor) {
 
   const PinId pin{component->id, answer.HasTail() ? Truncate(TextValue(answer.Tail())) : 1};
   if (!FitsWord(pin.number) || !editor.kernel.GetComponentPin(pin)) {
-    return editor.dialogue.AlertMessage(answer.AnswerName() + "," + NumberText(pin.number) + " UNDF.");
+    return editor.dialogue.AlertMessage(answer.AnswerName() + "," + NumberText(pin.number) +
+                                        " UNDF.");
   }
 
   editor.kernel.WaitButtonUp();

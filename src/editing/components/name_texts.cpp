@@ -11,7 +11,8 @@ void SetNameVisible(ComponentEditor& editor, Point cursor, bool visible) {
   const auto pick = editor.PickAt(cursor);
   if (!pick) return;
   editor.kernel.SetComponentFlags(pick->component.id, SetBitsIf(visible, kComponentNameVisible));
-  editor.dialogue.WarnMessage("Name " + pick->component.name + (visible ? " visible" : " invisible"));
+  editor.dialogue.WarnMessage("Name " + pick->component.name +
+                              (visible ? " visible" : " invisible"));
 }
 
 std::optional<NameHit> PickNameOrCancel(ComponentEditor& editor, Point cursor) {
@@ -34,7 +35,8 @@ void MoveName(ComponentEditor& editor, Point cursor) {
   const ComponentId component = hit->component;
   const auto move_to = [&](Point at) {
     const Point offset = *kernel.ToComponentFrame(component, at);
-    if (offset != kernel.GetNameLabel(component)->offset) kernel.MoveComponentName(component, offset);
+    if (offset != kernel.GetNameLabel(component)->offset)
+      kernel.MoveComponentName(component, offset);
   };
   const auto follow = [&](Point at) {
     move_to(at);

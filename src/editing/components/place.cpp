@@ -41,7 +41,8 @@ int AskColumns(Dialogue& dialogue, int current) {
 
 int AskGap(ComponentEditor& editor, const std::string& label, int current) {
   const Units units = UnitsSetup(editor.kernel);
-  const std::string prompt = label + (units.inches ? " (.0 - 1.000 inch )- " : " (.0 - 25.4 mm) - ");
+  const std::string prompt =
+      label + (units.inches ? " (.0 - 1.000 inch )- " : " (.0 - 25.4 mm) - ");
   for (;;) {
     const Answer answer = editor.dialogue.PromptLine(prompt);
     if (answer.empty()) return current;
@@ -73,7 +74,8 @@ std::optional<std::string> NextName(ComponentEditor& editor) {
   return std::nullopt;
 }
 
-std::optional<ComponentId> NewComponent(ComponentEditor& editor, const ComponentType& type, Point origin) {
+std::optional<ComponentId> NewComponent(ComponentEditor& editor, const ComponentType& type,
+                                        Point origin) {
   const auto name = NextName(editor);
   if (!name) return std::nullopt;
   const auto component = CreateOrUpdateComponent(editor.kernel, *name, type, origin);
@@ -114,7 +116,8 @@ void PlaceGrid(ComponentEditor& editor, const ComponentType& type, Point start) 
     const auto component = NewComponent(editor, type, origin);
     if (!component) return;
 
-    const Box box = kernel.GetComponentBox1(*component)->Joined(*kernel.GetComponentBox2(*component));
+    const Box box =
+        kernel.GetComponentBox1(*component)->Joined(*kernel.GetComponentBox2(*component));
     if (board.Joined(box) != board) {
       RemoveComponent(kernel, *component);
       return editor.dialogue.AlertMessage("Attempt to place outside board");

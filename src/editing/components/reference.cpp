@@ -10,7 +10,8 @@ std::optional<ComponentType> TypeOfDevice(ComponentEditor& editor, const std::st
   Kernel& kernel = editor.kernel;
   const Loaded<DeviceId> device = editor.libraries.FindOrLoadDevice(name);
   if (!device) {
-    editor.dialogue.AlertMessage(name + (device.out_of_room ? ".DEV not enough memory" : ".DEV not found "));
+    editor.dialogue.AlertMessage(
+        name + (device.out_of_room ? ".DEV not enough memory" : ".DEV not found "));
     return std::nullopt;
   }
 

@@ -19,7 +19,8 @@ constexpr char kNumberOutOfRange[] = "Components number out of range";
 std::string TargetExists(const std::string& name) { return "Target " + name + " already exists"; }
 
 // What stands in the way of the next `count` target names, if anything.
-std::optional<std::string> TargetProblem(Kernel& kernel, const RenameSettings& settings, int count) {
+std::optional<std::string> TargetProblem(Kernel& kernel, const RenameSettings& settings,
+                                         int count) {
   if (settings.target_prefix == kNone) return std::nullopt;
   const auto names = NumberedNames(settings.target_prefix, settings.target_start, count, {});
   if (!names) return kNumberOutOfRange;
@@ -152,7 +153,8 @@ void RenumberComponents(ComponentEditor& editor) {
   if (parts.empty()) {
     return dialogue.BeepMessage("Components with prefix " + settings.prefix + " not found");
   }
-  const auto names = NumberedNames(settings.prefix, settings.start_number, parts.size(), other_names);
+  const auto names =
+      NumberedNames(settings.prefix, settings.start_number, parts.size(), other_names);
   if (!names) return dialogue.BeepMessage(kNumberOutOfRange);
   SortForNumbering(parts, settings.order);
 

@@ -123,9 +123,11 @@ void ChangeRenumberSetting(ComponentEditor& editor, const Event& event) {
   if (event.Is(kRenumberPrefixItem)) {
     AskPrefix(editor.dialogue, "Comp.name prefix - ", settings.prefix);
   } else if (event.Is(kRenumberStartItem)) {
-    AskNumber(editor.dialogue, "Start seq. number - ", settings.start_number, kHighestRenumberStart);
+    AskNumber(editor.dialogue, "Start seq. number - ", settings.start_number,
+              kHighestRenumberStart);
   } else if (event.Is(kCornerItem)) {
-    order.corner = static_cast<StartCorner>((static_cast<int>(order.corner) + 1) % kCornerNames.size());
+    order.corner =
+        static_cast<StartCorner>((static_cast<int>(order.corner) + 1) % kCornerNames.size());
   } else if (event.Is(kOrderItem)) {
     order.by_rows = !order.by_rows;
   } else if (event.Is(kReferencePointItem)) {

@@ -13,7 +13,6 @@
 namespace etchwork::editing::traces {
 namespace {
 
-
 // Splitting off a piece that is as good as the whole net takes a member out of its bus.
 bool LeavesBus(const Net& net, const NetPiece& piece) {
   const bool leaves_all_nodes = net.node_count > 0 && piece.pins.empty();
