@@ -23,6 +23,7 @@
 #include "postprocess/photoplot/holbrik.h"
 
 // Plotting.
+#include "plotting/drill_tape/umbraxi.h"
 
 // Data exchange.
 #include "exchange/ascii_database/korbelin.h"
@@ -67,6 +68,7 @@ ProgramTable AllPrograms() {
       {"LUMPRAS", postprocess::RunLumpras},
 
       // Plotting.
+      {"UMBRAXI", plotting::RunUmbraxi},
 
       // Data exchange.
       {"KORBELIN", RunKorbelin},

@@ -20,6 +20,7 @@ struct StepAndRepeat {
   // What is plotted: a count of 0 is one.
   int Columns() const { return on ? std::max(columns, 1) : 1; }
   int Rows() const { return on ? std::max(rows, 1) : 1; }
+  int OnAllCopies(int count) const { return Truncate(1.0 * count * Columns() * Rows()); }
 
   // Both from the reference point: the lower left corner of a copy, counted from 0, and the upper
   // right corner of the last.
