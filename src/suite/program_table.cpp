@@ -17,10 +17,14 @@
 #include "check/processor/bofriman.h"
 
 // Postprocessing.
+#include "postprocess/apertures/selmik.h"
+#include "postprocess/gerber_input/doskari.h"
+#include "postprocess/gerber_input/froskel.h"
 #include "postprocess/panel/fenwoda.h"
 #include "postprocess/panel/lumpras.h"
 #include "postprocess/photoplot/brelvan.h"
 #include "postprocess/photoplot/holbrik.h"
+#include "postprocess/size_tables/yardelo.h"
 
 // Plotting.
 #include "plotting/drill_tape/umbraxi.h"
@@ -66,6 +70,10 @@ ProgramTable AllPrograms() {
       {"BRELVAN", postprocess::RunBrelvan},
       {"FENWODA", postprocess::RunFenwoda},
       {"LUMPRAS", postprocess::RunLumpras},
+      {"SELMIK", postprocess::RunSelmik},
+      {"YARDELO", postprocess::RunYardelo},
+      {"DOSKARI", postprocess::RunDoskari},
+      {"FROSKEL", postprocess::RunFroskel},
 
       // Plotting.
       {"UMBRAXI", plotting::RunUmbraxi},
