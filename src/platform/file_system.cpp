@@ -21,6 +21,10 @@ Result<std::string> FileSystem::ReadFile(std::string_view path) {
   if (!file) return file.error();
   const Result<std::int64_t> length = file->Length();
   if (!length) return length.error();
+
+  // Far beyond any file of the suite, and well within memory.
+  constexpr std::int64_t kLargestWholeFile = std::int64_t{256} << 20;
+  if (*length > kLargestWholeFile) return Error::kOverflow;
   return file->Read(*length);
 }
 

@@ -98,12 +98,18 @@ TEST(ApertureTable, ChosenAtTheStartIsReadAndAnUnreadableOneIsAskedForAgain) {
   FilmJourney journey;
   ASSERT_TRUE(journey.files().Remove(kSelection));
   journey.Write("C:\\CUT.APT", "5,10,0,0\r\n8,1");
+  journey.Write("C:\\HUGE.APT", "");
+  std::filesystem::resize_file(journey.LinuxPath("C:\\HUGE.APT"), 1 << 30);
   journey.Write("C:\\OTHER.APT", "9,77,0,0\r\n999,0,0,0\r\n");
   ASSERT_TRUE(journey.Play(R"(
     pick 10 13
     field "CUT"
     field "YES"
     expect "reading file: CUT.APT"
+    key Space
+    field "HUGE"
+    field "YES"
+    expect "6 / 1  reading file: HUGE.APT"
     key Space
     field "OTHER"
     field "YES"

@@ -62,6 +62,12 @@ std::optional<File> CreateAfterAsking(Frame& frame, const PlotFileName& name) {
   return std::nullopt;
 }
 
+bool AskWithNote(Frame& frame, std::string_view question, std::string_view note) {
+  const bool confirmed = frame.dialogue.AskYesNoMenu(question, {.note = note});
+  frame.dialogue.ShowStatusNote("");
+  return confirmed;
+}
+
 std::string BothUnits(double mils, std::string_view separator) {
   return InchDigits(mils) + kInchMark + std::string(separator) + MillimetreDigits(mils, 2) + "mm";
 }

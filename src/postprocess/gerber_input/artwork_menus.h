@@ -45,6 +45,9 @@ std::optional<Artwork> LoadArtwork(Frame& frame, MenuItem name_field = kArtworkN
 // Nothing when the user wants to keep the file that exists, or after a message.
 std::optional<File> CreateAfterAsking(Frame& frame, const PlotFileName& name);
 
+// The note stands on the status line until the user has answered.
+bool AskWithNote(Frame& frame, std::string_view question, std::string_view note);
+
 // A length in inches and in millimetres, each with its unit.
 std::string BothUnits(double mils, std::string_view separator);
 

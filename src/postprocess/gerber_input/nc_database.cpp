@@ -175,8 +175,8 @@ void ChangePad(Frame& frame, const PickWindow& window, std::string_view prompt,
 void BuildNcDatabase(Frame& frame, ViewControl& view) {
   Kernel& kernel = frame.kernel;
   const auto artwork = LoadArtwork(frame);
-  if (!artwork || !frame.dialogue.AskYesNoMenu("Existing Database will be erased",
-                                               {.note = "Do You wish to proceed"})) {
+  if (!artwork ||
+      !AskWithNote(frame, "Existing Database will be erased", "Do You wish to proceed")) {
     return;
   }
 

@@ -81,7 +81,7 @@ bool Preprocessor::Written(Result<void> outcome) {
 }
 
 std::optional<std::string> Preprocessor::AskForContinuation() {
-  if (!frame_.dialogue.AskYesNoMenu("No EOF in input file", {.note = "Continuation file ?"})) {
+  if (!AskWithNote(frame_, "No EOF in input file", "Continuation file ?")) {
     return std::nullopt;
   }
   return SelectGerberFile(frame_);
