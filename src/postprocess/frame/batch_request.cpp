@@ -9,8 +9,6 @@
 namespace etchwork::postprocess {
 namespace {
 
-constexpr int kLastPen = 15;
-
 std::string RequestPath(Frame& frame, std::string_view request) {
   return frame.kernel.GetSystemString(SystemString::kProgramDirectory).append(request);
 }

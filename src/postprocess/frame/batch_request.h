@@ -58,6 +58,8 @@ struct GenericPlotSetup {
   std::array<LayerSetup, kLayerCount> layers;
 };
 
+inline constexpr int kLastPen = 15;
+
 struct PenChoice {
   bool plotted = true;
   int pen = 1;

@@ -2,17 +2,16 @@
 
 #include <initializer_list>
 
-#include "modules/component_reals.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "postprocess/frame/item_reader.h"
+#include "postprocess/frame/job_component.h"
 #include "postprocess/frame/plotter_size.h"
 
 namespace etchwork::postprocess {
 namespace {
 
-constexpr std::string_view kJobPageName = "LOMPAR";
-constexpr std::string_view kJobComponent = "#PARAM";
+constexpr JobPlace kJobPlace{kArtworkPage, "LOMPAR", "#PARAM"};
 
 // In the order of the component's values.
 enum Value {
@@ -119,14 +118,6 @@ std::optional<JobParameters> FromValues(const Values& values) {
   };
 }
 
-std::optional<Component> FindJobComponent(Kernel& kernel) {
-  const PageId page = kernel.GetCurrentPage().id;
-  if (!kernel.SelectPage(kArtworkPage)) return std::nullopt;
-  const auto component = kernel.FindComponent(kJobComponent);
-  kernel.SelectPage(page);
-  return component;
-}
-
 std::string PostParametersPath(Kernel& kernel) {
   return kernel.GetSystemString(SystemString::kProgramDirectory) + "POSTP.PRM";
 }
@@ -134,28 +125,13 @@ std::string PostParametersPath(Kernel& kernel) {
 }  // namespace
 
 std::optional<JobParameters> ReadJobParameters(Kernel& kernel) {
-  const auto component = FindJobComponent(kernel);
-  if (!component || component->value_count != kValueCount) return std::nullopt;
-
   Values values{};
-  for (int index = 0; index < kValueCount; ++index) {
-    values[index] = ReadComponentReal(kernel, component->id, index + 1).value_or(0);
-  }
+  if (!ReadJobValues(kernel, kJobPlace, values)) return std::nullopt;
   return FromValues(values);
 }
 
 void WriteJobParameters(Kernel& kernel, const JobParameters& job) {
-  if (!kernel.GetPageName(kArtworkPage)) kernel.CreatePage(kArtworkPage, kJobPageName);
-  if (const auto old = FindJobComponent(kernel)) kernel.DeleteComponent(old->id);
-
-  const PageId page = kernel.GetCurrentPage().id;
-  kernel.SelectPage(kArtworkPage);
-  if (const auto component = kernel.CreateComponent(kJobComponent)) {
-    kernel.SetComponentFlags(
-        *component, ClearBits(kComponentShown | kComponentHasOwnSymbol | kComponentNameVisible));
-    for (const double value : ToValues(job)) WriteComponentReal(kernel, *component, value);
-  }
-  kernel.SelectPage(page);
+  WriteJobValues(kernel, kJobPlace, ToValues(job));
 }
 
 JobParameters ReadPostParameters(Frame& frame) {

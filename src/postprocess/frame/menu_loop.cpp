@@ -60,6 +60,17 @@ Event WaitForPick(Frame& frame) {
   }
 }
 
+Event PollServingView(Frame& frame, ViewControl& view) {
+  Event event = frame.kernel.PollEvent();
+  view.KeyZoom(event.at);
+  if (event.ready && event.menu == view.menu()) {
+    view.ViewCommand(event);
+    frame.kernel.Redraw(Pen::kOverlay);
+    event.ready = false;
+  }
+  return event;
+}
+
 void ReturnToGraphics(Frame& frame) {
   frame.fields.ClearHotFields();
   frame.EnterGraphics();

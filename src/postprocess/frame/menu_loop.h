@@ -17,6 +17,9 @@ int StartPlotProgram(Frame& frame);
 Event WaitForPick(Frame& frame, ViewControl& view);
 Event WaitForPick(Frame& frame);
 
+// One poll, for a drag. An event of the view menu is served, and so is not ready.
+Event PollServingView(Frame& frame, ViewControl& view);
+
 // After a text screen.
 void ReturnToGraphics(Frame& frame);
 

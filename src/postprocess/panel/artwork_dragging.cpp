@@ -43,18 +43,6 @@ void ClearPrompt(SheetEditor& editor) {
   editor.frame.dialogue.ShowStatusNote("");
 }
 
-// An event of the view menu is served, and so is not ready.
-Event Poll(SheetEditor& editor) {
-  Event event = editor.kernel.PollEvent();
-  editor.view.KeyZoom(event.at);
-  if (event.ready && event.menu == editor.view.menu()) {
-    editor.view.ViewCommand(event);
-    editor.kernel.Redraw(Pen::kOverlay);
-    event.ready = false;
-  }
-  return event;
-}
-
 }  // namespace
 
 std::optional<ArtworkDefinition> PickArtwork(Kernel& kernel, Point cursor) {
@@ -69,7 +57,7 @@ void DragArtwork(SheetEditor& editor, const ArtworkDefinition& artwork) {
   Prompt(editor, "<F10> to allow overlap", artwork);
   kernel.SetComponentFlags(artwork.component, ClearBits(kComponentShown));
   for (std::optional<Point> shown;;) {
-    const Event event = Poll(editor);
+    const Event event = PollServingView(editor.frame, editor.view);
     const Point corner = KeptOnSheet(sizes, event.at);
     if (std::exchange(shown, corner) != corner) {
       MoveArtwork(kernel, artwork.component, corner,
@@ -92,7 +80,7 @@ void SwapArtwork(SheetEditor& editor, const ArtworkDefinition& artwork) {
   Kernel& kernel = editor.kernel;
   Prompt(editor, "Select artwork to swap", artwork);
   Event event;
-  while (!(event = Poll(editor)).ready) kernel.RedrawComponent(artwork.component);
+  while (!(event = PollServingView(editor.frame, editor.view)).ready) kernel.RedrawComponent(artwork.component);
   ClearPrompt(editor);
 
   const auto other = PickArtwork(kernel, event.at);
