@@ -27,7 +27,9 @@
 #include "postprocess/size_tables/yardelo.h"
 
 // Plotting.
+#include "plotting/drill_plots/ormidake.h"
 #include "plotting/drill_tape/umbraxi.h"
+#include "plotting/pen_plot/quilden.h"
 
 // Data exchange.
 #include "exchange/ascii_database/korbelin.h"
@@ -77,6 +79,8 @@ ProgramTable AllPrograms() {
 
       // Plotting.
       {"UMBRAXI", plotting::RunUmbraxi},
+      {"ORMIDAKE", plotting::RunOrmidake},
+      {"QUILDEN", plotting::pen_plot::RunQuilden},
 
       // Data exchange.
       {"KORBELIN", RunKorbelin},

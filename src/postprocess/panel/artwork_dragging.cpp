@@ -80,7 +80,8 @@ void SwapArtwork(SheetEditor& editor, const ArtworkDefinition& artwork) {
   Kernel& kernel = editor.kernel;
   Prompt(editor, "Select artwork to swap", artwork);
   Event event;
-  while (!(event = PollServingView(editor.frame, editor.view)).ready) kernel.RedrawComponent(artwork.component);
+  while (!(event = PollServingView(editor.frame, editor.view)).ready)
+    kernel.RedrawComponent(artwork.component);
   ClearPrompt(editor);
 
   const auto other = PickArtwork(kernel, event.at);
