@@ -62,6 +62,7 @@ class ScreenHelper {
   // Takes the zoom from ParamViewZoom and selects its item, or else the standard one.
   void MarkZoomStep();
   int SelectedZoom();
+  int OverviewZoom();  // One at which the whole board is seen.
 
   void RedrawView();
   const ViewState& view() const { return view_; }
@@ -69,7 +70,6 @@ class ScreenHelper {
 
  private:
   Point ZoomWindow();
-  int OverviewZoom();
   Event PickWindowCentre(int overview_zoom);
   void DrawScene(const ViewState& view);
 

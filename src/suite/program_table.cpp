@@ -7,6 +7,9 @@
 #include "router/kestravo.h"
 
 // Placement.
+#include "placement/automatic/murdane2.h"
+#include "placement/automatic/murdane3.h"
+#include "placement/interactive/murdane1.h"
 
 // Editing.
 #include "editing/components/huxmeri.h"
@@ -56,6 +59,9 @@ ProgramTable AllPrograms() {
       {"KESTRAVO", router::RunKestravo},
 
       // Placement.
+      {"MURDANE1", placement::RunMurdane1},
+      {"MURDANE2", placement::RunMurdane2},
+      {"MURDANE3", placement::RunMurdane3},
 
       // Editing.
       {"VOBLIN", RunVoblin},
