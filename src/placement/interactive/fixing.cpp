@@ -48,7 +48,8 @@ void SetFixedByName(Placer& placer, std::string_view prefix, bool fixed) {
 void SetFixedInWindow(Placer& placer, Point cursor, bool fixed) {
   const int grid = CursorGridStep(placer.kernel, GridSet::kSchematic);
   placer.console.ShowMessage("Define second coner of rectangle");
-  const auto window = DragRectangle(placer.console, placer.kernel.SnapPoint({}, cursor, grid), grid);
+  const auto window =
+      DragRectangle(placer.console, placer.kernel.SnapPoint({}, cursor, grid), grid);
   if (!window) return;
 
   for (const Component& component : placer.display.BoardComponents()) {

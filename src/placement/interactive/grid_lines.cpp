@@ -21,7 +21,9 @@ enum class Preference { kFirst, kLastThenFirst };
 std::optional<Line> LineNear(const GridLines& lines, Point cursor, Preference preference) {
   for (const Axis axis : kAxes) {
     const LineList& list = lines[axis];
-    const auto is_near = [&](int line) { return std::abs(line - Along(axis, cursor)) <= kPickReach; };
+    const auto is_near = [&](int line) {
+      return std::abs(line - Along(axis, cursor)) <= kPickReach;
+    };
 
     if (preference == Preference::kLastThenFirst && !list.empty() && is_near(list.back())) {
       return Line{axis, list.back()};

@@ -101,10 +101,8 @@ constexpr Command<Placer> kCommands[] = {
 
 // Those of the first grid's menu. The other grids have the same.
 constexpr Command<Placer> kGridCommands[] = {
-    {{kFirstGridMenu, 6}, With<AddLine, kX>},
-    {{kFirstGridMenu, 5}, With<AddLine, kY>},
-    {{kFirstGridMenu, 4}, MoveLine},
-    {{kFirstGridMenu, 3}, DeleteLine},
+    {{kFirstGridMenu, 6}, With<AddLine, kX>}, {{kFirstGridMenu, 5}, With<AddLine, kY>},
+    {{kFirstGridMenu, 4}, MoveLine},          {{kFirstGridMenu, 3}, DeleteLine},
     {{kFirstGridMenu, 1}, LeaveGrid},
 };
 

@@ -39,7 +39,8 @@ void DeleteZone(Placer& placer, Point cursor) {
   std::vector<Box>& zones = placer.setup.zones;
   if (zones.empty()) return placer.console.Complain(kNoZones);
 
-  const auto zone = std::ranges::find_if(zones, [&](const Box& box) { return box.Contains(cursor); });
+  const auto zone =
+      std::ranges::find_if(zones, [&](const Box& box) { return box.Contains(cursor); });
   if (zone == zones.end()) return;
 
   zones.erase(zone);
