@@ -17,44 +17,6 @@ constexpr Layer kPrint = Layer::kComponentPrint;
 constexpr Layer kCopper = Layer::kComponent;
 constexpr PadSizes kSizes{60, 70, 61, 71, 50, 30, 1};
 
-// One line for each element: its kind and the numbers that say where it lies.
-std::vector<std::string> Geometry(SymbolEditing& editing) {
-  std::vector<std::string> lines;
-  for (const SymbolElement& element : editing.Elements()) {
-    std::string line = element.kind == ElementKind::kLine        ? "line"
-                       : element.kind == ElementKind::kRectangle ? "box"
-                       : element.kind == ElementKind::kArc       ? "arc"
-                       : element.kind == ElementKind::kCircle    ? "circle"
-                                                                 : element.text;
-    for (int index = 0; index < GeometryCount(element.kind); ++index) {
-      line += " " + std::to_string(NumbersOf(element)[index]);
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<Point> PadPositions(SymbolEditing& editing) {
-  std::vector<Point> positions;
-  for (const PadRecord& pad : editing.Pads()) positions.push_back(pad.at);
-  return positions;
-}
-
-// What must hold after any command, however it ended.
-void ExpectAtRest(SymbolEditing& editing, int menu) {
-  EXPECT_EQ(editing.Menu(), menu);
-  EXPECT_THAT(editing.Overlay(), IsEmpty());
-  for (const SymbolElement& element : editing.Elements()) {
-    EXPECT_TRUE(element.Matches(kAllElements) && !element.Matches(kMarkedElement));
-  }
-}
-
-// The script is written on one line, with ";" between its actions.
-testing::AssertionResult Play(SymbolEditing& editing, std::string script) {
-  std::ranges::replace(script, ';', '\n');
-  return editing.Play(script);
-}
-
 TEST(SymbolEditor, DrawsEveryKindOfOutline) {
   const struct {
     std::string script;

@@ -52,6 +52,12 @@ PadRecord PadMovedTo(const SymbolEditor& editor, PadRecord pad, Point at) {
   return pad;
 }
 
+void WriteElement(SymbolEditor& editor, const SymbolElement& element) {
+  editor.kernel.SetElementGeometry(editor.symbol, element.index, element);
+  editor.kernel.SetElementStyle(editor.symbol, element.index, element.layer, element.width,
+                                element.rotation);
+}
+
 void WritePadPosition(SymbolEditor& editor, const PadRecord& pad) {
   editor.kernel.MoveSymbolPad(editor.symbol, pad.number, pad.at);
   if (editor.schematic) editor.kernel.SetEntryName(editor.symbol, pad.number, pad.Name());

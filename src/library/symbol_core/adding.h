@@ -18,6 +18,9 @@ PadRecord DefaultPad(SymbolEditor& editor, Point at);
 // On the schematic side the name goes with it.
 PadRecord PadMovedTo(const SymbolEditor& editor, PadRecord pad, Point at);
 
+// Stores its geometry and style under its index.
+void WriteElement(SymbolEditor& editor, const SymbolElement& element);
+
 // Stores the position and, on the schematic side, where the name stands.
 void WritePadPosition(SymbolEditor& editor, const PadRecord& pad);
 

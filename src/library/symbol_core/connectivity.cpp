@@ -106,4 +106,9 @@ void EstablishConnectivity(Frame& frame, SymbolId symbol) {
   kernel.SetAllElementFlags(symbol, ClearBits(kWorkMarks));
 }
 
+void Reconnect(SymbolEditor& editor) {
+  EstablishConnectivity(editor.frame, editor.symbol);
+  editor.ReportMemory();
+}
+
 }  // namespace etchwork::library

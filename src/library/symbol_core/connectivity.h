@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kernel/symbols.h"
-#include "modules/frame.h"
+#include "library/symbol_core/symbol_editor.h"
 
 namespace etchwork::library {
 
@@ -17,5 +17,8 @@ std::vector<int> ConnectionNumbers(std::span<const SymbolElement> conductors,
 
 // Writes them into the symbol, and clears the work marks of all its elements.
 void EstablishConnectivity(Frame& frame, SymbolId symbol);
+
+// The same as a command, for the symbol being edited.
+void Reconnect(SymbolEditor& editor);
 
 }  // namespace etchwork::library

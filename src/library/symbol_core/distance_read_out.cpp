@@ -7,7 +7,7 @@ namespace etchwork::library {
 
 std::string TypedUnit::Format(double units) const {
   constexpr int kMillimetreDecimals = 2;
-  return FormatNumber(Shown(units), inches ? inch_decimals : kMillimetreDecimals);
+  return FormatNumber(Shown(units), inches ? inch_decimals : kMillimetreDecimals, whole_digits);
 }
 
 void DistanceReadOut::Switch(bool on) {

@@ -12,6 +12,7 @@ namespace etchwork::library {
 // The unit in which lengths are typed and shown.
 struct TypedUnit : Units {
   int inch_decimals = 3;
+  int whole_digits = 4;
 
   std::string Suffix() const { return "<" + std::string(Name()) + ">"; }
   std::string Format(double units) const;

@@ -45,6 +45,7 @@ std::array<Segment, 4> SidesOf(const SymbolElement& rectangle);
 Point Midpoint(Point a, Point b);
 double DirectionOf(Point vector);                  // Degrees, as AngleOfVector.
 Point PolarVector(double length, double degrees);  // Rounded.
+inline Point Shifted(Point point, Point offset) { return point + offset; }
 Point Rotated(Point point, Point centre, double degrees);
 
 SymbolElement Shifted(SymbolElement element, Point offset);

@@ -1,5 +1,6 @@
 #include "library/symbol_core/pointing.h"
 
+#include "library/symbol_core/adding.h"
 #include "library/symbol_core/element_geometry.h"
 
 namespace etchwork::library {
@@ -36,12 +37,6 @@ std::optional<Point> TrackUntilClick(SymbolEditor& editor, const Tracking& track
   }
 }
 
-void WriteElement(SymbolEditor& editor, const SymbolElement& element) {
-  editor.kernel.SetElementGeometry(editor.symbol, element.index, element);
-  editor.kernel.SetElementStyle(editor.symbol, element.index, element.layer, element.width,
-                                element.rotation);
-}
-
 }  // namespace
 
 void ViewWhilePicking(SymbolEditor& editor, Event& event) {
@@ -63,12 +58,14 @@ Event PickRubber(SymbolEditor& editor, Point base, bool square) {
   return PollWhilePicking(editor, mode);
 }
 
-std::optional<Point> WaitForClick(SymbolEditor& editor, const std::function<void()>& draw) {
+std::optional<Point> WaitForClick(SymbolEditor& editor, const std::function<void()>& draw, const std::function<void(FunctionKey)>& on_key) {
   editor.kernel.StartMenuInput();
   for (;;) {
     Event event = editor.kernel.PollEvent();
     ViewWhilePicking(editor, event);
-    if (editor.kernel.TakeFunctionKey() == kF10) return std::nullopt;
+    const FunctionKey key = editor.kernel.TakeFunctionKey();
+    if (key == kF10) return std::nullopt;
+    if (key != kNoFunctionKey && on_key) on_key(key);
     if (event.ready) return event.at;
     if (draw) draw();
   }

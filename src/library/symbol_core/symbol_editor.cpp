@@ -28,7 +28,7 @@ SymbolEditor::SymbolEditor(Frame& program_frame, const EditorOptions& options)
       schematic(IsSchematicSide(kernel)),
       symbol(kernel.GetParameterWord(kParamSymbolEditId)),
       unit{{UnitsSetup(kernel).per_inch, kernel.GetParameter(kParamSymbolUnits) == 0},
-           options.inch_decimals},
+           options.inch_decimals, options.whole_digits},
       read_out(frame),
       memory_caption_(options.memory_caption) {
   frame.EnterGraphics();
@@ -55,6 +55,15 @@ std::optional<int> SymbolEditor::AskLength(std::string_view name) {
   const auto length = PromptNumber(std::string(name) + " " + unit.Suffix() + "- ");
   if (!length) return std::nullopt;
   return unit.Typed(*length);
+}
+
+std::optional<double> SymbolEditor::InsistOnNumber(std::string_view prompt) {
+  for (;;) {
+    const Answer answer = dialogue.PromptLine(prompt);
+    dialogue.ClearMessage();
+    if (answer.empty() || answer.Number()) return answer.Number();
+    Beep();
+  }
 }
 
 void SymbolEditor::RedrawSymbol() {

@@ -27,6 +27,7 @@ struct EditorOptions {
   int view_menu = 21;
   int grid_menu = 22;
   int inch_decimals = 3;
+  int whole_digits = 4;  // Of a length that is shown, its sign included.
   bool overview_includes_board = false;
   std::string_view memory_caption = "LIB MEMORY USED IN";  // Empty for no report.
 
@@ -65,6 +66,9 @@ class SymbolEditor {
   // Nothing for an empty or invalid answer. AskLength adds the unit and "- " to the name.
   std::optional<double> PromptNumber(std::string_view prompt);
   std::optional<int> AskLength(std::string_view name);
+
+  // Asks again after an invalid answer. Nothing for an empty one.
+  std::optional<double> InsistOnNumber(std::string_view prompt);
 
   // The first ends the symbol's highlights; the second also takes away all labels and marks.
   void RedrawSymbol();

@@ -46,11 +46,6 @@ void LeaveDrawingMode(SymbolEditor& editor) {
   EnterMode<Mode::kMain>(editor);
 }
 
-void Reconnect(SymbolEditor& editor) {
-  EstablishConnectivity(editor.frame, editor.symbol);
-  editor.ReportMemory();
-}
-
 constexpr Command<SymbolEditor> kCommands[] = {
     {{kMainMenu, 13}, EnterMode<Mode::kOutlines>},
     {{kMainMenu, 12}, EnterMode<Mode::kConductors>},
