@@ -42,7 +42,9 @@
 #include "exchange/wirelist/ankrel.h"
 
 // Libraries.
+#include "library/blocks/gosten.h"
 #include "library/hub/ravots.h"
+#include "library/shapes/jalots.h"
 #include "library/symbol_editor/sirmak.h"
 
 namespace etchwork {
@@ -98,6 +100,8 @@ ProgramTable AllPrograms() {
       // Libraries.
       {"RAVOTS", library::RunRavots},
       {"SIRMAK", RunSirmak},
+      {"GOSTEN", RunGosten},
+      {"JALOTS", RunJalots},
   };
 
   for (const std::string_view name : host::kProgramsNotIncluded) {

@@ -58,7 +58,8 @@ Event PickRubber(SymbolEditor& editor, Point base, bool square) {
   return PollWhilePicking(editor, mode);
 }
 
-std::optional<Point> WaitForClick(SymbolEditor& editor, const std::function<void()>& draw, const std::function<void(FunctionKey)>& on_key) {
+std::optional<Point> WaitForClick(SymbolEditor& editor, const std::function<void()>& draw,
+                                  const std::function<void(FunctionKey)>& on_key) {
   editor.kernel.StartMenuInput();
   for (;;) {
     Event event = editor.kernel.PollEvent();

@@ -22,7 +22,8 @@ Event PickRubber(SymbolEditor& editor, Point base, bool square);
 
 // Waits for a click, which is not snapped, in whatever menu is current. Nothing after F10;
 // `on_key` gets the other function keys.
-std::optional<Point> WaitForClick(SymbolEditor& editor, const std::function<void()>& draw = {}, const std::function<void(FunctionKey)>& on_key = {});
+std::optional<Point> WaitForClick(SymbolEditor& editor, const std::function<void()>& draw = {},
+                                  const std::function<void(FunctionKey)>& on_key = {});
 
 // What goes on while a point is being chosen. Every member may be left out.
 struct Tracking {

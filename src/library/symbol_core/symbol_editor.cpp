@@ -28,7 +28,8 @@ SymbolEditor::SymbolEditor(Frame& program_frame, const EditorOptions& options)
       schematic(IsSchematicSide(kernel)),
       symbol(kernel.GetParameterWord(kParamSymbolEditId)),
       unit{{UnitsSetup(kernel).per_inch, kernel.GetParameter(kParamSymbolUnits) == 0},
-           options.inch_decimals, options.whole_digits},
+           options.inch_decimals,
+           options.whole_digits},
       read_out(frame),
       memory_caption_(options.memory_caption) {
   frame.EnterGraphics();
