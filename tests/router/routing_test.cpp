@@ -1,4 +1,5 @@
 // Single connections: where they run, and what they must keep clear of.
+#include "kernel/plane.h"
 #include "router/router_journey.h"
 
 namespace etchwork::router {
@@ -98,8 +99,9 @@ TEST_F(RouterRouting, AWideTrackReachesPadsInA50MilRow) {
   constexpr PadSizes kSmallPad{.component_layer = 24};
   const NetId supply = board.AddNet({{0, 0}, {500, 0}}, kSmallPad);
   kernel().SetNetFlags(supply, SetBits(kNetSupply));
-  for (const Point at : {Point{0, 50}, {0, -50}, {500, 50}, {500, -50}})
+  for (const Point at : {Point{0, 50}, {0, -50}, {500, 50}, {500, -50}}) {
     board.AddPin(at, kSmallPad);
+  }
 
   ASSERT_TRUE(Play(kRouteAll));
   EXPECT_THAT(Traces(supply), ElementsAre("pin 500,0 top > pin 0,0"));
@@ -119,6 +121,22 @@ TEST_F(RouterRouting, KeepsClearOfCopperAndHolesThatNoNetOwns) {
   }
 
   ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_TRUE(IsSoundAndComplete());
+}
+
+TEST_F(RouterRouting, KeepsClearOfLetteringInCopper) {
+  const NetId barred = board.AddNet({{0, 0}, {1000, 0}}, kComponentSidePad);
+  kernel().CreateText({400, -10}, "V1", {.layer = kTop, .size = 2});
+  const NetId free = board.AddNet({{0, -400}, {1000, -400}}, kComponentSidePad);
+  kernel().CreateText({400, -410}, "V1", {.layer = Layer::kComponentPrint, .size = 2});
+  kernel().CreateText({600, -410}, "V1", {.layer = kBottom, .size = 2});
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_THAT(Traces(free), ElementsAre("pin 1000,-400 top > pin 0,-400"));
+  const Box lettering = Box::Spanning({400, -10}, Point{400, -10} + kernel().MeasureText(0, 2, false, 2));
+  for (const auto& [from, to] : kernel().TraceSegments(kernel().FirstNetTrace(barred)->id)) {
+    EXPECT_FALSE(from.layer == kTop && SegmentMeetsBox({from.at, to.at}, lettering));
+  }
   EXPECT_TRUE(IsSoundAndComplete());
 }
 
@@ -186,6 +204,16 @@ TEST_F(RouterRouting, AFullTableEndsThePassAndLeavesNoPartOfTheConnection) {
 
   ASSERT_TRUE(Play("pick 0 17\nclick 0 0\npick 0 14\nclick 0 200"));
   EXPECT_THAT(Traces(second), ElementsAre("pin 1000,200 top > pin 0,200"));
+  EXPECT_TRUE(IsSound());
+}
+
+TEST_F(RouterRouting, AFullTableOfBranchesIsReported) {
+  SetTableSize("BRANCH", 500);
+  for (int x = 1; x < 499; ++x) board.AddTrace({}, {{{x, 600}}, {{x, 610}}});
+  board.AddNet({{0, 0}, {1000, 0}, {1000, 300}});
+
+  ASSERT_TRUE(Play("pick 0 15\nexpect \"HS No more branches   (ENTER)\"\nkey Enter"));
+  EXPECT_EQ(Unrouted(), 1);
   EXPECT_TRUE(IsSound());
 }
 

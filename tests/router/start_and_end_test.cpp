@@ -129,5 +129,16 @@ TEST(RouterEnd, GivesEveryJunctionItsPointOnce) {
   EXPECT_EQ(journey.extended_memory().FreeKilobytes(), ExtendedMemory::kDefaultKilobytes);
 }
 
+TEST(RouterEnd, GivesAPointToATrackOnWhichTwoEarlierOnesEndTogether) {
+  RouterJourney journey;
+  const NetId net = journey.board.AddNet({{0, 0}, {1000, 0}, {300, 300}, {300, -300}});
+  journey.board.AddTrace(net, {{{300, 300}}, {{300, 0}}});
+  journey.board.AddTrace(net, {{{300, -300}}, {{300, 0}}});
+  journey.board.AddTrace(net, {{{0, 0}}, {{1000, 0}}});
+
+  ASSERT_TRUE(journey.Play(kQuit));
+  EXPECT_EQ(journey.Traces(net).back(), "pin 0,0 top > 300,0 > pin 1000,0");
+}
+
 }  // namespace
 }  // namespace etchwork::router

@@ -17,21 +17,19 @@ Anchor AnchorOf(Kernel& kernel, const TracePoint& point) {
 }
 
 // Of two points in one place, a bend point is put on the via of the other.
-void ShareVia(Kernel& kernel, TracePoint& bend, const TracePoint& via) {
-  if (bend.kind != PointKind::kBend || via.kind != PointKind::kVia) return;
+bool ShareVia(Kernel& kernel, TracePoint& bend, const TracePoint& via) {
+  if (bend.kind != PointKind::kBend || via.kind != PointKind::kVia) return false;
   kernel.SetPointAnchor(bend.trace, bend.index, AnchorOf(kernel, via));
   bend.kind = PointKind::kVia;
+  return true;
 }
 
-// Says whether the end meets the other trace.
+// Says whether that took a change. If not the search goes on, for two branches may end in one place
+// on a third.
 bool JoinTraceEnd(Kernel& kernel, TracePoint& end, Layer end_layer, Points& other) {
   for (std::size_t index = 0; index < other.size(); ++index) {
     TracePoint& point = other[index];
-    if (point.at == end.at) {
-      ShareVia(kernel, point, end);
-      ShareVia(kernel, end, point);
-      return true;
-    }
+    if (point.at == end.at) return ShareVia(kernel, point, end) || ShareVia(kernel, end, point);
     if (index == 0) continue;
 
     const TracePoint start = other[index - 1];

@@ -128,6 +128,15 @@ void LoadUnusedVias(Kernel& kernel, Tables& tables) {
   }
 }
 
+// Lettering on a routing layer is etched like any other copper.
+void LoadCopperTexts(Kernel& kernel, Tables& tables) {
+  for (const FreeText& text : kernel.Texts(WithoutBits(kTextErrorMark))) {
+    if (!IsRoutingLayer(text.style.layer) || text.text.empty()) continue;
+    const PadItem item{TextBox(kernel, text.at, text.text, text.style), text.style.layer};
+    tables.loose.copper_areas.push_back({&tables.shapes.emplace_back(PadShape{item})});
+  }
+}
+
 }  // namespace
 
 Failure LoadDataBase(Console& console, Tables& tables, Reservation& room) {
@@ -149,6 +158,7 @@ Failure LoadDataBase(Console& console, Tables& tables, Reservation& room) {
   console.ShowMessage("Loading of branches ...");
   if (const Failure failure = LoadBranches(console, tables)) return failure;
   LoadUnusedVias(kernel, tables);
+  LoadCopperTexts(kernel, tables);
 
   console.ClearMessage();
   return {};

@@ -28,12 +28,9 @@ Box ElementBox(Kernel& kernel, const SymbolElement& element) {
       return Box::Spanning(element.at, element.to).Grown(HalfRoundedUp(element.width));
     case ElementKind::kRectangle:
       return element.AsBox();
-    case ElementKind::kText: {
-      const Point extent =
-          kernel.MeasureText(element.rotation, element.width, IsSolderSide(element.layer),
-                             static_cast<int>(element.text.size()));
-      return Box::Spanning(element.at, element.at + extent);
-    }
+    case ElementKind::kText:
+      return TextBox(kernel, element.at, element.text,
+                     {.layer = element.layer, .size = element.width, .rotation = element.rotation});
     default:
       return ArcExtent(element.AsArc()).Grown(HalfRoundedUp(element.width));
   }
@@ -117,6 +114,13 @@ Failure LoadCopperArea(Kernel& kernel, Tables& tables, SymbolId area, Symbols& s
 }
 
 }  // namespace
+
+Box TextBox(Kernel& kernel, Point at, std::string_view text, const TextStyle& style) {
+  const Point extent = kernel.MeasureText(style.rotation, style.size, IsSolderSide(style.layer),
+                                          static_cast<int>(text.size()));
+  const int stroke = kernel.GetParameter(ParamTextStroke(style.size));
+  return Box::Spanning(at, at + extent).Grown(HalfRoundedUp(stroke));
+}
 
 Failure LoadSymbols(Kernel& kernel, Tables& tables, Symbols& symbols) {
   int entry_count = 0;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "kernel/kernel.h"
@@ -27,6 +28,9 @@ struct Symbols {
   std::map<SymbolId, std::vector<SymbolEntry>> entries;
   std::vector<CopperArea> copper_areas;
 };
+
+// Around all its strokes.
+Box TextBox(Kernel& kernel, Point at, std::string_view text, const TextStyle& style);
 
 // The shapes go into the tables.
 [[nodiscard]] Failure LoadSymbols(Kernel& kernel, Tables& tables, Symbols& symbols);

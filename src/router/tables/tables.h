@@ -16,7 +16,7 @@ namespace etchwork::router {
 // Copper that belongs to no net of the tables. It is in everyone's way and never moves.
 struct LooseCopper {
   std::vector<Pad> pads;
-  std::vector<Pad> copper_areas;
+  std::vector<Pad> copper_areas;  // And texts.
   std::vector<BranchRecord> branches;
   std::vector<Point> vias;
 };
