@@ -140,6 +140,20 @@ const ReworkCase kViaCases[] = {
       {{{500, 400}, kBottom}, {{500, 0}, kTop, kVia}}},
      {{{{400, 200}}, {{600, 200}}}},
      {"pin 0,0 top > via 500,0 > pin 1000,0", "pin 500,400 bottom > via 500,0"}},
+    {"RunBetweenAViaAndAJunctionViaTurnsOver",
+     kReduceAll,
+     {{0, 0}, {1000, 0}, {500, 400}},
+     kComponentSidePad,
+     {{{{0, 0}}, {{1000, 0}}}, {{{500, 400}}, {{500, 200}, kBottom, kVia}, {{500, 0}, kTop, kVia}}},
+     {},
+     {"pin 0,0 top > pin 1000,0", "pin 500,400 top > 500,200 > 500,0"}},
+    {"ViaMovesOutToAFirstPointOnATrack",
+     kReduceAll,
+     {{0, 0}, {1000, 0}, {500, 400}},
+     kThroughPad,
+     {{{{0, 0}}, {{1000, 0}}}, {{{500, 0}}, {{500, 100}, kBottom, kVia}, {{500, 400}}}},
+     {{{{400, 250}}, {{600, 250}}}},
+     {"pin 0,0 top > pin 1000,0", "via 500,0 bottom > 500,100 > pin 500,400"}},
     {"EndViaGivesWayToARunBeneathItsCarrier",
      kReduceAll,
      {{0, 0}, {1000, 0}, {300, 400}},
@@ -188,6 +202,19 @@ TEST(RouterReworkWithoutSparePoints, NeitherCutsACornerNorExtendsABranch) {
 
   ASSERT_TRUE(journey.Play("pick 0 9\npick 0 6"));
   EXPECT_THAT(journey.Traces(net), testing::UnorderedElementsAreArray(before));
+}
+
+TEST(RouterReworkOfAllNets, AKeyStopsItAfterTheCurrentNet) {
+  RouterJourney journey;
+  const NetId first = journey.board.AddNet({{0, 0}, {100, 100}});
+  journey.board.AddTrace(first, {{{0, 0}}, {{100, 0}}, {{100, 100}}});
+  const NetId second = journey.board.AddNet({{0, 300}, {100, 400}});
+  journey.board.AddTrace(second, {{{0, 300}}, {{100, 300}}, {{100, 400}}});
+  const std::vector<std::string> before = journey.Traces(second);
+
+  ASSERT_TRUE(journey.Play("interrupt Space\npick 0 6"));
+  EXPECT_THAT(journey.Traces(first), testing::ElementsAre("pin 0,0 top > pin 100,100"));
+  EXPECT_EQ(journey.Traces(second), before);
 }
 
 TEST(RouterReworkOfOneNet, LeavesTheOthersAlone) {

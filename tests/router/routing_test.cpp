@@ -133,7 +133,8 @@ TEST_F(RouterRouting, KeepsClearOfLetteringInCopper) {
 
   ASSERT_TRUE(Play(kRouteAll));
   EXPECT_THAT(Traces(free), ElementsAre("pin 1000,-400 top > pin 0,-400"));
-  const Box lettering = Box::Spanning({400, -10}, Point{400, -10} + kernel().MeasureText(0, 2, false, 2));
+  const Box lettering =
+      Box::Spanning({400, -10}, Point{400, -10} + kernel().MeasureText(0, 2, false, 2));
   for (const auto& [from, to] : kernel().TraceSegments(kernel().FirstNetTrace(barred)->id)) {
     EXPECT_FALSE(from.layer == kTop && SegmentMeetsBox({from.at, to.at}, lettering));
   }

@@ -19,8 +19,14 @@ constexpr Box CellOf(const Box& box) { return {CellOf(box.least), CellOf(box.gre
 constexpr int CoordOf(int cell) { return cell * kCellPitch - kBoardLimit; }
 constexpr Point CoordOf(Point cell) { return {CoordOf(cell.x), CoordOf(cell.y)}; }
 
-// How many cells copper of this width needs to each side of its centre cell.
-constexpr int ClearanceBand(int width) { return (width + 34) / kCellPitch / 2; }
+inline constexpr int kWidestThinTrack = 15;  // It needs no cells but its own.
+
+// How many cells copper of this width needs to each side of its centre cell: one more for every
+// two pitches, or part of them, by which it is wider than a thin track.
+constexpr int ClearanceBand(int width) {
+  constexpr int kBothSides = 2 * kCellPitch;
+  return (width - kWidestThinTrack + kBothSides - 1) / kBothSides;
+}
 
 // The cells from `least` to `greatest`; none when these are the wrong way round.
 struct CellRange {

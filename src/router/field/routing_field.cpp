@@ -24,8 +24,9 @@ void ForPlaces(const CellPatch& patch, Layer layer, Visit visit) {
 
 RoutingField::RoutingField() : cells_(2 * kLayerSize, kObstacleBit), holds_(2 * kLayerSize) {
   for (const Layer layer : kRoutingLayers) {
-    for (int y = 0; y < kCells; ++y)
+    for (int y = 0; y < kCells; ++y) {
       std::fill_n(&cells_[PlaceOf({0, y}, layer)], kCells, std::uint8_t{0});
+    }
   }
 }
 

@@ -55,15 +55,16 @@ class RunFlipper {
     const bool ends_on_pad = is_last && net_.ThroughPadAt(branch.points[to].at);
     const bool ends_on_via = branch.points[to].via && !ends_on_pad;
 
+    Run run{branch_index, from, to};
     if (from == 0 && net_.NodeAt(branch.points[from].at)) {
-      if (ends_on_via && IsOpenStart(branch, from)) return Run{branch_index, from, to};
+      if (!ends_on_via || !IsOpenStart(branch, from)) return {};
     } else if (branch.points[from].via) {
-      if (ends_on_via || ends_on_pad) return Run{branch_index, from, to};
-      return Run{branch_index, from, to, to};
-    } else if (from == 0 && ends_on_via && !is_last) {
-      return Run{branch_index, from, to, from};
+      if (!ends_on_via && !ends_on_pad) run.new_via = to;
+    } else {
+      if (from != 0 || !ends_on_via || is_last) return {};
+      run.new_via = from;
     }
-    return {};
+    return run;
   }
 
   // Its legs must be free on the new layer, and the legs before and after it must lie there. An

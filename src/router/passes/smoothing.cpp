@@ -10,6 +10,10 @@ namespace {
 // The leg that will stand for all that lies between its ends.
 using Chord = Segment;
 
+// How many legs lie between the two that form a corner.
+constexpr int kPointCorner = 0;
+constexpr int kLegCorner = 1;
+
 class Smoother {
  public:
   Smoother(const RoutingField& field, NetRecord& net, int spare_points)
@@ -46,10 +50,10 @@ class Smoother {
     return changed;
   }
 
-  bool CutTableCorners() { return Shorten(0); }
-  bool SlideMiddleLegs() { return Shorten(1); }
+  bool CutTableCorners() { return Shorten(kPointCorner); }
+  bool SlideMiddleLegs() { return Shorten(kLegCorner); }
 
-  // Replaces every corner of so many legs (none for a single point) by its deepest free chord.
+  // Replaces every corner of so many legs by its deepest free chord.
   bool Shorten(int corner_legs) {
     bool changed = false;
     for (BranchRecord& branch : net_.branches) {

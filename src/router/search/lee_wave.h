@@ -10,9 +10,11 @@
 namespace etchwork::router {
 
 inline constexpr int kSourceLabel = 1;
+inline constexpr int kLastLabel = 3;
 
-constexpr int LabelAfter(int label) { return label % 3 + 1; }
-constexpr int LabelBefore(int label) { return label == 1 ? 3 : label - 1; }
+// Three labels in turn are enough to tell the step before from the step after.
+constexpr int LabelAfter(int label) { return label == kLastLabel ? kSourceLabel : label + 1; }
+constexpr int LabelBefore(int label) { return label == kSourceLabel ? kLastLabel : label - 1; }
 
 // Its labels and marks stay in the field for as long as it lives. The net must be lifted.
 class LeeWave {

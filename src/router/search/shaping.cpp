@@ -156,7 +156,7 @@ FoundTrace CompressPath(const FoundTrace& trace, const TrackRoom& room) {
 FoundTrace SmoothOutTrace(FoundTrace trace, const TrackRoom& room, bool squeeze) {
   trace = TidyTrace(trace, room);
   DropEndVias(trace, room);
-  if (squeeze && ClearanceBand(room.width) == 0) {
+  if (squeeze && room.width <= kWidestThinTrack) {
     trace = TidyTrace(RebuildTrace(SqueezeTrace(trace, room)), room);
   }
 
