@@ -1,5 +1,5 @@
 // DORVAK.BIN, the driver of the vector lines in a generic plot file. Every figure stands alone,
-// with its width, because PESTROVA reads the sections of such a file out of order.
+// with its width, so that a reader may take the sections of such a file in any order.
 #pragma once
 
 #include <initializer_list>

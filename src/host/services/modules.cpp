@@ -6,6 +6,7 @@
 #include "host/drivers/gerber_driver.h"
 #include "host/drivers/hpgl_driver.h"
 #include "host/drivers/vector_driver.h"
+#include "host/services/print_module.h"
 #include "host/services/services.h"
 #include "host/services/sort_module.h"
 #include "kernel/codes/drivers.h"
@@ -32,15 +33,22 @@ Result<File> OpenSerialPort(KernelState& state) {
 
 Result<File> OpenParallelPort(KernelState& state) { return state.files.Create(kPrinterPath); }
 
+bool TakeCancelKey(KernelState& state) { return state.input.TakeKey(KeyOf(' ')); }
+
 template <Result<File> (*Open)(KernelState&)>
 void LoadPort(KernelState& state) {
   state.modules.output_device = std::make_unique<PortDevice>(
-      [&state] { return Open(state); }, [&state] { return state.input.TakeKey(KeyOf(' ')); });
+      [&state] { return Open(state); }, [&state] { return TakeCancelKey(state); });
 }
 
 void LoadSpooler(KernelState& state) { state.modules.output_device = std::make_unique<Spooler>(); }
 
 void LoadSortModule(KernelState& state) { state.modules.utility = std::make_unique<SortModule>(); }
+
+void LoadPrintModule(KernelState& state) {
+  state.modules.utility = std::make_unique<PrintModule>(
+      [&state] { return OpenParallelPort(state); }, [&state] { return TakeCancelKey(state); });
+}
 
 void LoadPrinterDriver(KernelState& state) { state.modules.printer_driver = true; }
 
@@ -57,6 +65,7 @@ constexpr Module kModules[] = {
     {"SEPRIL.BIN", LoadPort<OpenSerialPort>},
     {"BEXOLT.BIN", LoadPort<OpenParallelPort>},
     {kSortModule, LoadSortModule},
+    {kRasterPrinterModule, LoadPrintModule},
     {"MATRIX.BIN", LoadPrinterDriver},
 };
 
