@@ -32,7 +32,9 @@
 // Plotting.
 #include "plotting/drill_plots/ormidake.h"
 #include "plotting/drill_tape/umbraxi.h"
+#include "plotting/generic_plot/wistamer.h"
 #include "plotting/pen_plot/quilden.h"
+#include "plotting/printer_plot/pestrova.h"
 
 // Data exchange.
 #include "exchange/ascii_database/korbelin.h"
@@ -86,6 +88,8 @@ ProgramTable AllPrograms() {
       {"FROSKEL", postprocess::RunFroskel},
 
       // Plotting.
+      {"WISTAMER", plotting::RunWistamer},
+      {"PESTROVA", plotting::RunPestrova},
       {"UMBRAXI", plotting::RunUmbraxi},
       {"ORMIDAKE", plotting::RunOrmidake},
       {"QUILDEN", plotting::pen_plot::RunQuilden},

@@ -1,0 +1,36 @@
+#include "plotting/generic_plot/layer_selection.h"
+
+#include "platform/number_text.h"
+#include "postprocess/frame/item_reader.h"
+
+namespace etchwork::plotting {
+namespace {
+
+std::string ParameterPath(Frame& frame) {
+  return frame.kernel.GetSystemString(SystemString::kProgramDirectory) + "TARVEN.PRM";
+}
+
+}  // namespace
+
+LayerSelection ReadLayerSelection(Frame& frame) {
+  postprocess::ItemReader reader(frame.files, ParameterPath(frame));
+  LayerSelection selection;
+  for (int layer = 0; layer < kLayerCount; ++layer) selection[layer] = reader.Flag();
+  if (reader.ok()) return selection;
+
+  selection.reset().set(LayerNumber(Layer::kComponentPrint));
+  WriteLayerSelection(frame, selection);
+  return selection;
+}
+
+void WriteLayerSelection(Frame& frame, const LayerSelection& selection) {
+  std::string line;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    line += NumberText(selection[layer] ? 1 : 0) + " ,";
+  }
+  line.pop_back();
+  // A program directory that cannot be written to must not keep the user from plotting.
+  static_cast<void>(frame.files.ReplaceFile(ParameterPath(frame), line + kLineEnd));
+}
+
+}  // namespace etchwork::plotting

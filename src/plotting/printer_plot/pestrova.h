@@ -1,0 +1,10 @@
+// PESTROVA prints generic plot files on a dot-matrix printer.
+#pragma once
+
+#include "kernel/machine.h"
+
+namespace etchwork::plotting {
+
+void RunPestrova(Machine& machine);
+
+}  // namespace etchwork::plotting
