@@ -37,6 +37,7 @@ std::string_view CallerOfDirectEdit(Kernel& kernel) {
   kernel.SetCellText(kMenuSetCell, "");
   const std::string_view caller = CallerOfDirectEdit(kernel);
   kernel.SetParameter(kParamSymbolEditReturn, 0);
+  editor.dialogue.ClearMessage();
   editor.frame.ChainProgram(caller);
 }
 
