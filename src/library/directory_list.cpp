@@ -3,15 +3,10 @@
 #include "modules/library_files.h"
 
 namespace etchwork::library {
-namespace {
 
-constexpr std::size_t kMostDirectories = 10;
-
-}  // namespace
-
-DirectoryList::DirectoryList(FileSystem& files, std::string_view path)
+DirectoryList::DirectoryList(FileSystem& files, std::string_view path, std::size_t most)
     : directories_(ReadLibraryList(files, path)) {
-  if (directories_.size() > kMostDirectories) directories_.resize(kMostDirectories);
+  if (directories_.size() > most) directories_.resize(most);
 }
 
 std::optional<std::string> DirectoryList::Next() {

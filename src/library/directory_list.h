@@ -12,7 +12,10 @@ namespace etchwork::library {
 
 class DirectoryList {
  public:
-  DirectoryList(FileSystem& files, std::string_view path);
+  // Takes so many of the list's directories.
+  DirectoryList(FileSystem& files, std::string_view path, std::size_t most = 10);
+
+  const std::vector<std::string>& directories() const { return directories_; }
 
   // Nothing when the list is empty or missing.
   std::optional<std::string> Next();

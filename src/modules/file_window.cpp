@@ -78,20 +78,32 @@ bool DirectoryExists(FileSystem& files, const std::string& directory) {
 }  // namespace
 
 std::optional<std::string> SelectFile(Frame& frame, const FileWindow& window) {
+  std::optional<std::string> chosen;
+  SelectFiles(frame, window, [&](const std::string& name) {
+    chosen = name;
+    return false;
+  });
+  return chosen;
+}
+
+void SelectFiles(Frame& frame, const FileWindow& window,
+                 const std::function<bool(const std::string& name)>& use) {
   frame.LeaveGraphics();
-  if (!LoadSortModule(frame)) return std::nullopt;
+  if (!LoadSortModule(frame)) return;
 
   ShowHeading(frame, window);
   const int count = ListFiles(frame, window);
-  if (count == 0) {
-    ShowNoFiles(frame);
-    return std::nullopt;
-  }
+  if (count == 0) return ShowNoFiles(frame);
 
   frame.kernel.SortItems(count);
-  frame.screen.PrintAt(kTotalPosition, " Total:" + NumberText(count) + " " + " files ",
-                       kTotalColours);
-  return NameList(frame, count, window.action).Pick();
+  NameList list(frame, count, window.action);
+  for (;;) {
+    frame.screen.PrintAt(kTotalPosition, " Total:" + NumberText(count) + " " + " files ",
+                         kTotalColours);
+    const auto name = list.Pick();
+    if (!name || !use(*name)) return;
+    ShowHeading(frame, window);
+  }
 }
 
 bool LoadSortModule(Frame& frame) {

@@ -1,6 +1,7 @@
 // The file selection window: the names in a directory, page by page on the text screen.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ struct FileWindow {
 // The name that the user picked and confirmed, without extension or padding. It leaves the text
 // screen on.
 std::optional<std::string> SelectFile(Frame& frame, const FileWindow& window);
+
+// Hands each such name to `use`, which may take over the screen. As long as that gives true, the
+// window comes back at the same page.
+void SelectFiles(Frame& frame, const FileWindow& window,
+                 const std::function<bool(const std::string& name)>& use);
 
 // The pieces of it, for windows that list something else or let the user pick several names.
 

@@ -44,7 +44,9 @@
 #include "exchange/wirelist/ankrel.h"
 
 // Libraries.
+#include "library/aliases/cruvento.h"
 #include "library/blocks/gosten.h"
+#include "library/device_editor/tanfel.h"
 #include "library/hub/ravots.h"
 #include "library/shapes/jalots.h"
 #include "library/symbol_editor/sirmak.h"
@@ -102,6 +104,8 @@ ProgramTable AllPrograms() {
       {"EFRONDAL", RunEfrondal},
 
       // Libraries.
+      {"TANFEL", library::RunTanfel},
+      {"CRUVENTO", library::RunCruvento},
       {"RAVOTS", library::RunRavots},
       {"SIRMAK", RunSirmak},
       {"GOSTEN", RunGosten},

@@ -1,7 +1,5 @@
 #include "library/hub/symbol_files.h"
 
-#include <algorithm>
-
 #include "library/file_menu.h"
 #include "modules/hand_over.h"
 #include "platform/text.h"
@@ -11,7 +9,6 @@ namespace {
 
 constexpr std::string_view kSignature = "MARK75";
 constexpr std::string_view kPreviewName = "$$$$$$$$";
-constexpr std::array kZooms = {1, 2, 5, 10, 20, 50, 100};
 
 // Makes a new symbol of the file, or tells the user why not.
 std::optional<SymbolId> ReadSymbolFile(Hub& hub, const std::string& name) {
@@ -40,85 +37,38 @@ std::optional<SymbolId> LoadSymbol(Hub& hub, const std::string& name) {
   return hub.Install(*loaded, name, replaced);
 }
 
-class Browser {
+class Browser : public FileMenu {
  public:
   explicit Browser(Hub& hub)
-      : hub_(hub),
-        files_(hub.frame,
-               [&hub](std::string_view name) { return hub.kernel.FindSymbol(name).has_value(); }),
-        zoom_step_(std::ranges::find(kZooms, hub.StandardZoom()) - kZooms.begin()) {}
-  Browser(const Browser&) = delete;
+      : FileMenu(hub.frame, "Select Symbol for Display", hub.StandardZoom()), hub_(hub) {}
 
   void Run() {
-    Kernel& kernel = hub_.kernel;
-    kernel.ClearView();
-    const std::string directory = kernel.GetSystemString(SystemString::kSymbolDirectory);
-    if (!files_.List(directory, hub_.SymbolExtension())) return;
+    hub_.kernel.ClearView();
+    const std::string directory = hub_.kernel.GetSystemString(SystemString::kSymbolDirectory);
+    if (!List(directory, hub_.SymbolExtension())) return;
 
     hub_.ShowTrueWidthsOnLayout();
-    kernel.OpenMenu(kFileMenu);
-    TurnPage(0);
-    kernel.TakeFunctionKey();
-    for (Event event = WaitForRow(); !event.Is(kLeaveFilesItem); event = WaitForRow()) Serve(event);
-
-    kernel.CloseMenu();
+    Browse();
     DropPreview();
-    hub_.dialogue.ClearMessage();
   }
 
  private:
-  Event WaitForRow() {
-    hub_.kernel.StartMenuInput();
-    for (;;) {
-      const Event event = hub_.kernel.PollEvent();
-      if (hub_.kernel.TakeFunctionKey() == kF1) LoadPreviewed();
-      if (event.ready && event.menu == kFileMenu && event.item != 0) {
-        hub_.frame.speaker.Tone(kKeyClick);
-        return event;
-      }
-    }
-  }
+  bool IsLoaded(std::string_view name) override { return hub_.kernel.FindSymbol(name).has_value(); }
 
-  void Serve(const Event& event) {
-    if (event.Is(kNextFilesItem)) return TurnPage(1);
-    if (event.Is(kPreviousFilesItem)) return TurnPage(-1);
-    if (event.Is(kZoomInItem)) return Zoom(-1);
-    if (event.Is(kZoomOutItem)) return Zoom(1);
-    Preview(event.item);
-  }
+  bool Preview(const ListedName& listed) override {
+    DropPreview();
+    preview_ = ReadSymbolFile(hub_, listed.name);
+    if (!preview_) return false;
 
-  void TurnPage(int pages) {
-    files_.TurnPage(pages);
-    chosen_row_ = 0;
-    hub_.dialogue.ShowMessage("Select Symbol for Display");
-  }
-
-  void Zoom(int steps) {
-    const int step = zoom_step_ + steps;
-    if (step < 0 || step >= std::ssize(kZooms)) return hub_.frame.speaker.Beep();
-    zoom_step_ = step;
-    if (preview_) hub_.ShowLibrarySymbol(*preview_, kZooms[zoom_step_]);
-  }
-
-  void Preview(int row) {
-    const std::string name = files_.NameAt(row);
-    if (!name.empty()) {
-      DropPreview();
-      preview_ = ReadSymbolFile(hub_, name);
-      preview_name_ = name;
-      chosen_row_ = preview_ ? row : 0;
-    }
-    hub_.kernel.SelectMenuItem({kFileMenu, chosen_row_});
-    if (name.empty() || !preview_) return;
-
+    preview_name_ = listed.name;
     hub_.kernel.RenameSymbol(*preview_, kPreviewName);
-    hub_.ShowLibrarySymbol(*preview_, kZooms[zoom_step_]);
-    hub_.dialogue.ShowMessage(name + " (<F1> to load this symbol)");
+    ShowAtNewZoom();
+    hub_.dialogue.ShowMessage(listed.name + " (<F1> to load this symbol)");
+    return true;
   }
 
-  void LoadPreviewed() {
-    if (preview_ && LoadSymbol(hub_, preview_name_)) files_.FillPage();
-  }
+  void ShowAtNewZoom() override { hub_.ShowLibrarySymbol(*preview_, zoom()); }
+  void LoadPreviewed() override { LoadSymbol(hub_, preview_name_); }
 
   void DropPreview() {
     if (!preview_) return;
@@ -128,9 +78,6 @@ class Browser {
   }
 
   Hub& hub_;
-  FileMenu files_;
-  int zoom_step_;
-  int chosen_row_ = 0;  // Of the page that is shown.
   std::optional<SymbolId> preview_;
   std::string preview_name_;
 };
