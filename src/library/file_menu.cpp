@@ -133,7 +133,8 @@ void FileMenu::FillPage() {
     const auto [name, parent] = NameAt(row);
     const char mark = !name.empty() && IsLoaded(name) ? '*' : ' ';
     kernel.SetCaption({kFileMenu, row}, FixedWidth(mark + name, kRowWidth));
-    kernel.SetMenuItemText({kFileMenu, row}, parent.empty() ? "Pick this file" : "Parent: " + parent);
+    kernel.SetMenuItemText({kFileMenu, row},
+                           parent.empty() ? "Pick this file" : "Parent: " + parent);
   }
 }
 

@@ -130,7 +130,8 @@ TEST_F(Aliases, AFullDiskIsReportedAndLosesNoOldAlias) {
 }
 
 TEST_F(Aliases, ClearingTheLibrariesSparesParentsAndFilesElsewhere) {
-  Write("C:\\AALIAS.001", "..\\X    RES     CAP     RES     L*      RES     FAR     RES     res     RES     ");
+  Write("C:\\AALIAS.001",
+        "..\\X    RES     CAP     RES     L*      RES     FAR     RES     res     RES     ");
   Write("C:\\DLIB.PRM", "\r\nC:\\MORE\\\r\n");
   for (const char* path : {"C:\\X.DEV", "C:\\MORE\\FAR.DEV"}) Write(path, "text");
   ASSERT_TRUE(Play(R"(

@@ -38,7 +38,8 @@ class DeviceEditing : public testing::Test, public DeviceJourney {
 
 TEST_F(DeviceEditing, MakesADeviceOnlyOnceEveryPinIsAssigned) {
   ASSERT_TRUE(Play(kCreateTwoGates));
-  for (int pad = 1; pad <= 5; ++pad) ASSERT_TRUE(Play(Assign((pad + 2) / 3, (pad - 1) % 3 + 1, pad)));
+  for (int pad = 1; pad <= 5; ++pad)
+    ASSERT_TRUE(Play(Assign((pad + 2) / 3, (pad - 1) % 3 + 1, pad)));
   ASSERT_TRUE(Play("pick 6 11\n expect \"GR: 2/pin 3 not assigned\""));
   EXPECT_FALSE(Exists("C:\\LIB\\GATES.DEV"));
 
@@ -66,7 +67,8 @@ TEST_F(DeviceEditing, GivesAPadToOnePinAtATime) {
   ASSERT_TRUE(Play(Assign(1, 1, 1) + ClickPin("GR: 1", 1) + "expect \"Already assigned\"\n" +
                    ClickPin("GR: 2", 1) + ClickPin("DIP14", 1) + "expect \"Pin occupied\""));
 
-  ASSERT_TRUE(Play("pick 65 11\n" + ClickText("GR: 1", "1:-1(v)") + "pick 66 4\n" + Assign(2, 1, 1)));
+  ASSERT_TRUE(
+      Play("pick 65 11\n" + ClickText("GR: 1", "1:-1(v)") + "pick 66 4\n" + Assign(2, 1, 1)));
   EXPECT_FALSE(Text("GR: 1", "1:-1(v)"));
   EXPECT_TRUE(Text("GR: 2", "1:-1(i)"));
 
@@ -76,15 +78,17 @@ TEST_F(DeviceEditing, GivesAPadToOnePinAtATime) {
 
 TEST_F(DeviceEditing, ChangesMarksSwapLevelsAndSupplies) {
   OpenTwoGates();
-  ASSERT_TRUE(Play("pick 65 4\n click 0 0\n expect \"Set swap level value\"\n"
-                   "pick 65 6\n type \"255\"\n pick 65 6\n type \"256\"\n pick 65 6\n type \"-2\"\n"
-                   "pick 65 4\n" + ClickText("GR: 1", "3:-1(v)") +
-                   "pick 65 7\n" + ClickText("GR: 1", "3:-1(v)") +
-                   "pick 65 8\n" + ClickText("GR: 1", "2: 1(i)") +
-                   "pick 65 2\n" + ClickText("GR: 2", "4: 2(v)")));
-  ASSERT_TRUE(Play("pick 68 10\n" + ClickPin("DIP14", 14) + "expect \"Already used as:VC12:SPL12\"\n" +
-                   ClickPin("DIP14", 6) + "expect \"Warning!: Used as logic pin\"\n click 0 900\n" +
-                   "pick 68 15\n" + ClickText("DIP14", "VC12:SPL12")));
+  ASSERT_TRUE(
+      Play("pick 65 4\n click 0 0\n expect \"Set swap level value\"\n"
+           "pick 65 6\n type \"255\"\n pick 65 6\n type \"256\"\n pick 65 6\n type \"-2\"\n"
+           "pick 65 4\n" +
+           ClickText("GR: 1", "3:-1(v)") + "pick 65 7\n" + ClickText("GR: 1", "3:-1(v)") +
+           "pick 65 8\n" + ClickText("GR: 1", "2: 1(i)") + "pick 65 2\n" +
+           ClickText("GR: 2", "4: 2(v)")));
+  ASSERT_TRUE(Play("pick 68 10\n" + ClickPin("DIP14", 14) +
+                   "expect \"Already used as:VC12:SPL12\"\n" + ClickPin("DIP14", 6) +
+                   "expect \"Warning!: Used as logic pin\"\n click 0 900\n" + "pick 68 15\n" +
+                   ClickText("DIP14", "VC12:SPL12")));
   EXPECT_THAT(Saved("TWO"),
               HasSubstr("dual\nPIN 6 0 2 0\nGROUP NAND2\nLABEL a\n"
                         "PIN 1 64 0 1\nPIN 2 64 0 1\nPIN 3 0 0 255\nGROUP NAND2\nPIN 4 64 0 -1\n"));
@@ -93,10 +97,10 @@ TEST_F(DeviceEditing, ChangesMarksSwapLevelsAndSupplies) {
 TEST_F(DeviceEditing, MovingThingsLeavesTheDeviceAsItIs) {
   OpenTwoGates();
   ASSERT_TRUE(Play("pick 63 9\n" + ClickText("GR: 1", "1: 1(v)") + "click -903 698\n" +
-                   "pick 63 8\n" + ClickText("GR: 1", "a") + "click -900 800\n" +
-                   "pick 63 7\n" + ClickText("DIP14", "dual") + "click 500 500\n" +
-                   "pick 68 14\n" + ClickText("DIP14", "VC12:SPL12") + "click 20000 0\n" +
-                   "pick 63 12\n" + ClickPin("GR: 2", 1) + "click -1000 -1000\n"));
+                   "pick 63 8\n" + ClickText("GR: 1", "a") + "click -900 800\n" + "pick 63 7\n" +
+                   ClickText("DIP14", "dual") + "click 500 500\n" + "pick 68 14\n" +
+                   ClickText("DIP14", "VC12:SPL12") + "click 20000 0\n" + "pick 63 12\n" +
+                   ClickPin("GR: 2", 1) + "click -1000 -1000\n"));
   EXPECT_EQ(Text("GR: 1", "1: 1(v)"), (Point{-900, 700}));
   EXPECT_EQ(Text("GR: 1", "a"), (Point{-900, 800}));
   EXPECT_EQ(Text("DIP14", "dual"), (Point{500, 500}));
@@ -143,14 +147,16 @@ TEST_F(DeviceEditing, InsertsDeletesAndReplacesGroups) {
     field "Continue...."
   )"));
   ASSERT_TRUE(Play(Assign(1, 1, 1) + Assign(1, 2, 2) + "pick 64 14\n" + ClickPin("GR: 3", 1)));
-  EXPECT_THAT(Saved("TWO"), HasSubstr("GROUP INVERTER\nLABEL not\nPIN 1 64 0 -1\nPIN 2 64 0 -1\n"
-                                      "GROUP NAND2\nPIN 4 64 0 2\nPIN 5 64 0 2\nPIN 6 64 0 -1\nEND"));
+  EXPECT_THAT(Saved("TWO"),
+              HasSubstr("GROUP INVERTER\nLABEL not\nPIN 1 64 0 -1\nPIN 2 64 0 -1\n"
+                        "GROUP NAND2\nPIN 4 64 0 2\nPIN 5 64 0 2\nPIN 6 64 0 -1\nEND"));
 }
 
 TEST_F(DeviceEditing, KeepsAssignmentsOnlyForAFootprintWithTheSamePinout) {
   OpenTwoGates();
-  ASSERT_TRUE(Play("pick 62 9\n type \"NOSUCH\"\n expect \"<NOSUCH.LAY> not found\"\n"
-                   "pick 62 9\n type \"SO14\"\n expect \"Same Pinout\"\n type \"y\""));
+  ASSERT_TRUE(
+      Play("pick 62 9\n type \"NOSUCH\"\n expect \"<NOSUCH.LAY> not found\"\n"
+           "pick 62 9\n type \"SO14\"\n expect \"Same Pinout\"\n type \"y\""));
   EXPECT_THAT(Saved("TWO"), HasSubstr("LAYOUT SO14\nGROUP NAND2\nLABEL a\nPIN 1 64 0 1\n"));
 
   ASSERT_TRUE(Play("pick 62 9\n type \"DIP16\"\n pick 6 11\n expect \"GR: 1/pin 1 not assigned\""));

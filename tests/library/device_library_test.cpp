@@ -110,8 +110,10 @@ TEST(DeviceLibrary, AFailedFetchTellsWhyAndLeavesWhatWasChosen) {
     DeviceJourney journey;
     journey.Write("C:\\LIB\\BAD.DEV", file);
     journey.Write("C:\\DIP8.LAY", journey.Read("C:\\LIB\\DIP8.LAY"));
-    ASSERT_TRUE(journey.Play("pick 80 14\n type \"TO92\"\n pick 80 10\n type \"NPN\"\n"
-                             "pick 80 16\n type \"1\"\n" + DeviceJourney::Fetch("BAD")));
+    ASSERT_TRUE(
+        journey.Play("pick 80 14\n type \"TO92\"\n pick 80 10\n type \"NPN\"\n"
+                     "pick 80 16\n type \"1\"\n" +
+                     DeviceJourney::Fetch("BAD")));
     EXPECT_THAT(journey.MessageLine(), HasSubstr(message));
 
     ASSERT_TRUE(journey.Play("pick 80 18\n type \"NEW\""));
@@ -196,7 +198,7 @@ TEST(DeviceLibrary, ListsDeviceFilesOneAfterAnother) {
     field "YES"
     expect "Lref:DIP14,Quad NAND gate"
     expect "VC1:SPL1, 14"
-    expect "11:-1(v)"
+    expect "11:-1(v) "
     expect "End device"
     field "Continue...."
     field "BAD"
@@ -255,7 +257,8 @@ TEST(DeviceLibrary, FindsSymbolsAndDevicesInTheChosenDirectories) {
     type "C:\\MINE"
     pick 60 8
     type "C:\\MINE"
-  )" + DeviceJourney::Fetch("OWN") + "pick 74 5"));
+  )" + DeviceJourney::Fetch("OWN") +
+                           "pick 74 5"));
   EXPECT_EQ(journey.kernel().GetSymbol(kScratchSymbol)->pad_count, 8);
   EXPECT_EQ(journey.kernel().GetSystemString(SystemString::kDeviceDirectory), "C:\\LIB\\");
 }

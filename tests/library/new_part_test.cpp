@@ -34,7 +34,8 @@ TEST(NewPart, IsDrawnDescribedAndPlacedByItsAlias) {
     pick 80 18
     type "ZENER"
   )"));
-  ASSERT_TRUE(library.Play(library.Assign(1, 1, 2, "TWOPIN") + library.Assign(1, 2, 1, "TWOPIN") + R"(
+  ASSERT_TRUE(
+      library.Play(library.Assign(1, 1, 2, "TWOPIN") + library.Assign(1, 2, 1, "TWOPIN") + R"(
     pick 6 11
     pick 73 2
     pick 60 14

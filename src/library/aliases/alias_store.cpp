@@ -109,7 +109,8 @@ int AliasStore::DeleteParent(const std::string& parent) {
   std::size_t count = 0;
   for (AliasFile& file : InUse()) {
     if (file.parents.erase(parent) == 0) continue;
-    count += std::erase_if(file.parent_of, [&](const auto& entry) { return entry.second == parent; });
+    count +=
+        std::erase_if(file.parent_of, [&](const auto& entry) { return entry.second == parent; });
     file.changed = true;
   }
   return static_cast<int>(count);
@@ -122,7 +123,8 @@ Result<void> AliasStore::WriteBack() {
     if (!file.changed) continue;
 
     // No file is written behind one that failed, which could leave a gap in the numbers.
-    if (outcome) outcome = WriteAliasFile(files_, AliasFileName(letter_, index + 1), file.Records());
+    if (outcome)
+      outcome = WriteAliasFile(files_, AliasFileName(letter_, index + 1), file.Records());
     file.changed = false;
     if (!outcome) LoadAliasFile(index);
   }

@@ -95,7 +95,8 @@ std::optional<std::string> DeleteDeviceFile(FileSystem& files,
 }  // namespace
 
 void ImportAliasList(AliasEditor& editor) {
-  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Input File Specification - "));
+  const std::string path =
+      CutAtBlank(editor.AskLine("ASCII Alias List Input File Specification - "));
   if (path.empty()) return;
   const auto reader = editor.frame.files.OpenText(path);
   if (!reader) return editor.Complain({"Alias List File: " + path + " not found!"});
@@ -124,7 +125,8 @@ void ImportAliasList(AliasEditor& editor) {
 
 void ExportAliasList(AliasEditor& editor) {
   Frame& frame = editor.frame;
-  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Output File Specification - "));
+  const std::string path =
+      CutAtBlank(editor.AskLine("ASCII Alias List Output File Specification - "));
   if (path.empty()) return;
   if (frame.files.Exists(path) && !editor.AskYesNo({"Overwrite: " + path + " <Y/N> - "})) return;
 
@@ -163,7 +165,8 @@ void ClearLibraries(AliasEditor& editor) {
 
   // File names know no case, so the file of the alias "abc" would be that of the parent "ABC".
   std::set<std::string> parent_files;
-  for (const std::string& parent : editor.store.Parents()) parent_files.insert(ToUpper(CutAtBlank(parent)));
+  for (const std::string& parent : editor.store.Parents())
+    parent_files.insert(ToUpper(CutAtBlank(parent)));
 
   const std::vector<std::string> directories = DeviceSearchList(frame);
   int deleted = 0;

@@ -1,5 +1,5 @@
-// Adding and removing the groups of a device, and the close view of one. A group is picked by one of
-// its entries.
+// Adding and removing the groups of a device, and the close view of one. A group is picked by one
+// of its entries.
 #pragma once
 
 #include "library/device_editor/device_editor.h"

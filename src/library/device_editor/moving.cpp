@@ -89,7 +89,8 @@ void MoveSupplyText(DeviceEditor& editor, Point cursor) {
 }
 
 void MoveGroupText(DeviceEditor& editor, const Event& event) {
-  if (const auto picked = editor.drawing.PickGroupText(event.value, editor.view.WindowAt(event.at))) {
+  if (const auto picked =
+          editor.drawing.PickGroupText(event.value, editor.view.WindowAt(event.at))) {
     DragText(editor, *picked);
   }
 }

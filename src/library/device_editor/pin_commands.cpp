@@ -112,7 +112,8 @@ void PlaceSupply(DeviceEditor& editor, const Event& event) {
     editor.dialogue.BeepMessage("Warning!: Used as logic pin");
   }
 
-  const std::string caption = FirstCharacters(editor.kernel.GetCaption(event.Picked()), kNameLength);
+  const std::string caption =
+      FirstCharacters(editor.kernel.GetCaption(event.Picked()), kNameLength);
   const Point at = reference.placement.Unplace(event.at);
   if (const auto text = drawing.AddSupply(reference, pad->number, at, caption)) {
     DragText(editor, {reference, *text});

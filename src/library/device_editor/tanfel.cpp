@@ -29,7 +29,9 @@ void Leave(DeviceEditor& editor) { editor.Leave(); }
 void LeaveForAliases(DeviceEditor& editor) { editor.frame.ChainProgram("CRUVENTO"); }
 void ReportOnSymbol(DeviceEditor& editor) { RequestSymbolReport(editor.frame); }
 void ReportOnNet(DeviceEditor& editor) { RequestNetReport(editor.frame); }
-void Report(DeviceEditor& editor, const Event& event) { RequestUsageReport(editor.frame, event.item); }
+void Report(DeviceEditor& editor, const Event& event) {
+  RequestUsageReport(editor.frame, event.item);
+}
 void ShowUsageOfAll(DeviceEditor& editor) { ShowAllUsage(editor.frame, LibraryKind::kDevices); }
 void DeleteUnused(DeviceEditor& editor) { DeleteUnreferencedDevices(editor.frame); }
 
