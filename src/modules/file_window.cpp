@@ -96,7 +96,7 @@ void SelectFiles(Frame& frame, const FileWindow& window,
   if (count == 0) return ShowNoFiles(frame);
 
   frame.kernel.SortItems(count);
-  NameList list(frame, count, window.action);
+  FileList list(frame, count, window.action);
   for (;;) {
     frame.screen.PrintAt(kTotalPosition, " Total:" + NumberText(count) + " " + " files ",
                          kTotalColours);
@@ -125,10 +125,10 @@ int ListFiles(Frame& frame, const FileWindow& window) {
   return count;
 }
 
-NameList::NameList(Frame& frame, int count, std::string action)
+FileList::FileList(Frame& frame, int count, std::string action)
     : frame_(frame), count_(count), action_(std::move(action)) {}
 
-std::optional<std::string> NameList::Pick() {
+std::optional<std::string> FileList::Pick() {
   ShowPage();
   for (;;) {
     const HotFieldEvent pick = frame_.fields.WaitHotField();
@@ -146,9 +146,9 @@ std::optional<std::string> NameList::Pick() {
   }
 }
 
-int NameList::LastShown() const { return std::min(count_, skipped_ + kNamesOnPage); }
+int FileList::LastShown() const { return std::min(count_, skipped_ + kNamesOnPage); }
 
-void NameList::ShowPage() {
+void FileList::ShowPage() {
   frame_.fields.ClearHotFields();
   frame_.screen.SetColour(kTextColours);
   for (int row = kFirstNameRow; row < kFirstNameRow + kNameRows; ++row) frame_.fields.ClearRow(row);
@@ -164,14 +164,14 @@ void NameList::ShowPage() {
   frame_.kernel.SetCurrentHotField(skipped_ + 1);
 }
 
-void NameList::ShowCommands() {
+void FileList::ShowCommands() {
   frame_.fields.ClearRow(kCommandRow);
   ShowButton(frame_, kCancel);
   if (LastShown() < count_) ShowButton(frame_, kNextPage);
   if (skipped_ > 0) ShowButton(frame_, kPreviousPage);
 }
 
-void NameList::EnablePage(bool enabled) {
+void FileList::EnablePage(bool enabled) {
   for (int number = skipped_ + 1; number <= LastShown(); ++number) {
     frame_.kernel.EnableHotField(number, enabled);
   }
@@ -180,7 +180,7 @@ void NameList::EnablePage(bool enabled) {
   }
 }
 
-bool NameList::Confirm(const HotFieldEvent& pick) {
+bool FileList::Confirm(const HotFieldEvent& pick) {
   EnablePage(false);
   frame_.screen.PrintAt(kQuestionPosition, action_ + pick.text);
   ShowButton(frame_, kYes, {.marked = true});
@@ -195,7 +195,7 @@ bool NameList::Confirm(const HotFieldEvent& pick) {
   return confirmed;
 }
 
-void NameList::MarkChosen(const HotFieldEvent& pick) {
+void FileList::MarkChosen(const HotFieldEvent& pick) {
   frame_.kernel.SetItemValues(pick.id, {.text = pick.text, .a = kChosen});
   frame_.screen.PrintAt(pick.at, pick.text, kChosenColours);
   frame_.kernel.EnableHotField(pick.id, false);

@@ -35,9 +35,9 @@ void SelectFiles(Frame& frame, const FileWindow& window,
 int ListFiles(Frame& frame, const FileWindow& window);
 
 // Shows the sort module's items 1 to `count` below a heading that is on the screen already.
-class NameList {
+class FileList {
  public:
-  NameList(Frame& frame, int count, std::string action);
+  FileList(Frame& frame, int count, std::string action);
 
   // The next name that is picked and confirmed, which is then shown as used; nothing for "Cancel".
   std::optional<std::string> Pick();
