@@ -90,8 +90,8 @@ ProgramTable AllPrograms() {
       {"FROSKEL", postprocess::RunFroskel},
 
       // Plotting.
-      {"WISTAMER", plotting::RunWistamer},
-      {"PESTROVA", plotting::RunPestrova},
+      {"WISTAMER", plotting::generic::RunWistamer},
+      {"PESTROVA", plotting::printing::RunPestrova},
       {"UMBRAXI", plotting::RunUmbraxi},
       {"ORMIDAKE", plotting::RunOrmidake},
       {"QUILDEN", plotting::pen_plot::RunQuilden},

@@ -8,7 +8,7 @@
 #include "postprocess/frame/drawing_extents.h"
 #include "postprocess/frame/plot_modules.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 namespace {
 
 using postprocess::Overwrite;
@@ -66,4 +66,4 @@ std::string GenerateFiles(GenericJob& job, const std::function<void()>& tidy_up)
   return failure;
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -6,10 +6,10 @@
 
 #include "plotting/generic_plot/generic_job.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 
 // `tidy_up` runs when F10 or a disk error restarts the program. Gives the message of the last layer
 // that failed, if any did, for showing again once the board is redrawn.
 std::string GenerateFiles(GenericJob& job, const std::function<void()>& tidy_up);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

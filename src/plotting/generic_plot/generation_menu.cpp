@@ -10,7 +10,7 @@
 #include "postprocess/frame/layer_view.h"
 #include "postprocess/frame/output_menu.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 namespace {
 
 using postprocess::IsSymbolShown;
@@ -209,4 +209,4 @@ void MakePlotFiles(GenericJob& job) {
   job.view.Redraw();
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -3,9 +3,9 @@
 
 #include "plotting/generic_plot/generic_job.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 
 // Serves the generation menu until the user leaves it. A batch run generates at once and chains.
 void MakePlotFiles(GenericJob& job);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -11,7 +11,7 @@
 #include "postprocess/frame/board_commands.h"
 #include "postprocess/frame/menu_loop.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 
 inline constexpr int kGenerationMenu = 0;
 inline constexpr int kBoardViewMenu = 1;
@@ -49,4 +49,4 @@ struct GenericJob {
   std::optional<GenericBatch> batch;
 };
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

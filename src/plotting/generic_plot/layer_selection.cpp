@@ -3,7 +3,7 @@
 #include "platform/number_text.h"
 #include "postprocess/frame/item_reader.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 namespace {
 
 std::string ParameterPath(Frame& frame) {
@@ -33,4 +33,4 @@ void WriteLayerSelection(Frame& frame, const LayerSelection& selection) {
   static_cast<void>(frame.files.ReplaceFile(ParameterPath(frame), line + kLineEnd));
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -5,7 +5,7 @@
 
 #include "modules/frame.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 
 using LayerSelection = std::bitset<kLayerCount>;
 
@@ -13,4 +13,4 @@ using LayerSelection = std::bitset<kLayerCount>;
 LayerSelection ReadLayerSelection(Frame& frame);
 void WriteLayerSelection(Frame& frame, const LayerSelection& selection);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -6,7 +6,7 @@
 #include "postprocess/frame/menu_loop.h"
 #include "postprocess/frame/reference_net.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 namespace {
 
 class LayerWriter {
@@ -222,4 +222,4 @@ void WriteLayer(Kernel& kernel, postprocess::PlotRun& run, const LayerOrder& ord
   LayerWriter(kernel, run, order).WriteFile();
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -6,7 +6,7 @@
 #include "kernel/kernel.h"
 #include "postprocess/frame/plot_run.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 
 struct LayerOrder {
   Layer layer{};
@@ -18,4 +18,4 @@ struct LayerOrder {
 // The vector driver must be loaded. This leaves the view and the layers as the driver needs them.
 void WriteLayer(Kernel& kernel, postprocess::PlotRun& run, const LayerOrder& order);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

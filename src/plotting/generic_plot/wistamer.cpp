@@ -9,7 +9,7 @@
 #include "postprocess/frame/layer_view.h"
 #include "postprocess/frame/output_menu.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 namespace {
 
 constexpr ProgramOptions kOptions{
@@ -128,4 +128,4 @@ void RunWistamer(Machine& machine) {
   }
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

@@ -3,8 +3,8 @@
 
 #include "kernel/machine.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::generic {
 
 void RunWistamer(Machine& machine);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::generic

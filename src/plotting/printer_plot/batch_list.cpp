@@ -8,7 +8,7 @@
 #include "platform/text_reader.h"
 #include "postprocess/frame/plot_target.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 // A missing number is out of every range.
@@ -63,4 +63,4 @@ std::optional<std::vector<BatchEntry>> ReadBatchList(std::string text, const Uni
   return entries;
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

@@ -9,7 +9,7 @@
 #include "modules/units.h"
 #include "plotting/printer_plot/print_style.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 inline constexpr std::string_view kBatchListExtension = ".FNK";
 inline constexpr int kMostBatchEntries = 25;
@@ -25,4 +25,4 @@ struct BatchEntry {
 std::optional<std::vector<BatchEntry>> ReadBatchList(std::string text, const Units& units,
                                                      const PrintStyle& style);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

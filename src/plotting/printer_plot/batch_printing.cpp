@@ -7,7 +7,7 @@
 #include "postprocess/frame/menu_loop.h"
 #include "postprocess/frame/output_menu.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 // Where a list stands on the text screen, column after column.
@@ -116,4 +116,4 @@ PrintOutcome PrintBatchList(PrintJob& job) {
   return of_list;
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

@@ -5,7 +5,7 @@
 
 #include "modules/angles.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 constexpr double kDegreesPerUnit = 90.0 / kQuarterTurn;
@@ -142,4 +142,4 @@ void DotPainter::FillDots(const Box& dots) {
   printer_.SweepLine(dots.least, {dots.greatest.x, dots.least.y});
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

@@ -4,7 +4,7 @@
 #include "kernel/plane.h"
 #include "kernel/raster_printer.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 struct DotScale {
   double x = 0;  // Dots a mil.
@@ -66,4 +66,4 @@ class DotPainter {
   Box band_;
 };
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

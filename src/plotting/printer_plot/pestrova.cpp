@@ -14,7 +14,7 @@
 #include "postprocess/frame/menu_loop.h"
 #include "postprocess/frame/output_menu.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 constexpr ProgramOptions kOptions{
@@ -165,4 +165,4 @@ void RunPestrova(Machine& machine) {
   }
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

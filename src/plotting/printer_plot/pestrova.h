@@ -3,8 +3,8 @@
 
 #include "kernel/machine.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 void RunPestrova(Machine& machine);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

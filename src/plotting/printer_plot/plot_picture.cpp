@@ -4,7 +4,7 @@
 
 #include "modules/angles.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 // Pads and vias of a line drawing reach so far from their centre.
@@ -158,4 +158,4 @@ void PaintPlot(DotPainter& painter, const GenericPlot& plot, const PrintStyle& s
   PaintArtwork(painter, plot);
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

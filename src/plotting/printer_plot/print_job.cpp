@@ -7,7 +7,7 @@
 #include "postprocess/frame/batch_request.h"
 #include "postprocess/frame/menu_loop.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 constexpr int kItemAboveFirstMode = 18;
@@ -53,4 +53,4 @@ std::string GapText(Kernel& kernel, int mils) {
   return FormatNumber(UnitsSetup(kernel).Shown(mils), 3);
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

@@ -7,7 +7,7 @@
 #include "plotting/printer_plot/print_style.h"
 #include "plotting/printer_plot/printer.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 inline constexpr int kArtworkKindMenu = 4;
 inline constexpr int kViaReliefMenu = 5;
@@ -48,4 +48,4 @@ struct PrintJob {
 // An airgap or a thrupass in the unit in use.
 std::string GapText(Kernel& kernel, int mils);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 // The numbers are those of the batch lists. All but the last give line drawings.
 enum class PrintMode { kSinglePage = 1, kDoublePage = 2, kScaled = 3, kArtwork = 4 };
@@ -33,4 +33,4 @@ struct PrintStyle {
   }
 };
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

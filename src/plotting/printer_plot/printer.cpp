@@ -4,7 +4,7 @@
 
 #include "plotting/printer_plot/plot_picture.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 constexpr std::string_view kFormFeed = "\f";
@@ -105,4 +105,4 @@ bool Printer::PrintStrip(const GenericPlot& plot, const PrintStyle& style, int f
   return Send(kFormFeed);
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

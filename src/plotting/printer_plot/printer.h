@@ -11,7 +11,7 @@
 #include "plotting/printer_plot/print_style.h"
 #include "plotting/printer_plot/printer_parameters.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 enum class PrintOutcome { kPrinted, kUnreadable, kNotReady, kStopped };
 
@@ -39,4 +39,4 @@ class Printer {
   Point band_size_;
 };
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

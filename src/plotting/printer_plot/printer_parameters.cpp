@@ -2,7 +2,7 @@
 
 #include "postprocess/frame/item_reader.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 namespace {
 
 using postprocess::ItemReader;
@@ -42,4 +42,4 @@ std::optional<PrinterParameters> ReadPrinterParameters(FileSystem& files, std::s
   }
 }
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

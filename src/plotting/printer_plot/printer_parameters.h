@@ -10,7 +10,7 @@
 #include "kernel/raster_printer.h"
 #include "platform/file_system.h"
 
-namespace etchwork::plotting {
+namespace etchwork::plotting::printing {
 
 struct PrinterParameters {
   // The control strings before these two are the printer plot module's.
@@ -27,4 +27,4 @@ struct PrinterParameters {
 
 std::optional<PrinterParameters> ReadPrinterParameters(FileSystem& files, std::string_view path);
 
-}  // namespace etchwork::plotting
+}  // namespace etchwork::plotting::printing

@@ -11,6 +11,7 @@ namespace etchwork {
 namespace {
 
 using namespace std::string_literals;
+using plotting::printing::ReadBatchList;
 using testing::ElementsAre;
 
 constexpr char kRequest[] = "C:\\FIRNAK.RQT";
@@ -218,8 +219,7 @@ TEST_F(PrinterPlot, ABadParameterFileLeadsToTheStartMenu) {
 }
 
 TEST(BatchList, ReadsAirgapEntriesAndRefusesValuesOutOfRange) {
-  const auto entries =
-      plotting::ReadBatchList("A:X.VSL,4,1,1,0,1,.508,1.27", {.inches = false}, {});
+  const auto entries = ReadBatchList("A:X.VSL,4,1,1,0,1,.508,1.27", {.inches = false}, {});
   ASSERT_TRUE(entries);
   const auto& [directory, name, extension, style] = entries->at(0);
   EXPECT_EQ(directory + "|" + name + "|" + extension, "A:|X|.VSL");
@@ -231,7 +231,7 @@ TEST(BatchList, ReadsAirgapEntriesAndRefusesValuesOutOfRange) {
   for (const char* text :
        {"X.VCL", "X.VCL,5,1,0", "X.VCL,3", "X.VCL,3,0", "X.VCL,4,1", "X.VCL,4,1,2",
         "X.VCL,4,1,1,1,1,.012", "X.VCL,4,1,1,1,1,.06,.016", too_long.c_str()}) {
-    EXPECT_FALSE(plotting::ReadBatchList(text, {}, {})) << text;
+    EXPECT_FALSE(ReadBatchList(text, {}, {})) << text;
   }
 }
 
