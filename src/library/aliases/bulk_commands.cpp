@@ -95,7 +95,8 @@ std::optional<std::string> DeleteDeviceFile(FileSystem& files,
 }  // namespace
 
 void ImportAliasList(AliasEditor& editor) {
-  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Input File - "));
+  const std::string path =
+      CutAtBlank(editor.AskLine("ASCII Alias List Input File Specification - "));
   if (path.empty()) return;
   const auto reader = editor.frame.files.OpenText(path);
   if (!reader) return editor.Complain({"Alias List File: " + path + " not found!"});
@@ -124,7 +125,8 @@ void ImportAliasList(AliasEditor& editor) {
 
 void ExportAliasList(AliasEditor& editor) {
   Frame& frame = editor.frame;
-  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Output File - "));
+  const std::string path =
+      CutAtBlank(editor.AskLine("ASCII Alias List Output File Specification - "));
   if (path.empty()) return;
   if (frame.files.Exists(path) && !editor.AskYesNo({"Overwrite: " + path + " <Y/N> - "})) return;
 
