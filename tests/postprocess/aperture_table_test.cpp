@@ -174,6 +174,46 @@ TEST(ApertureTable, IsPrintedInPages) {
                         "    │"));
 }
 
+// Each size that the board uses, with its D-codes and what it is used for; the airgap grows the
+// traces, the board outline and the pads, but not the silk.
+TEST(ApertureTable, PrintsTheUsedSizesOfTheCheckAsTheyStand) {
+  FilmJourney journey;
+  journey.AddTrace(Anchor::At({0, 500}), Anchor::At({500, 500}), 14, journey.supply);
+  ASSERT_TRUE(journey.Play(R"(
+    pick 10 13
+    field 6
+    type ".005"
+    field 1
+    field 1003
+  )"));
+
+  constexpr std::string_view kPage =
+      R"(Design:  DEMO        Database check against Aperture Table file: STANDARD
+Defined Airgap:   .005"/ .127mm   All sizes expressed in: <inch>/<mm>
+╒════════════╦═════════════════════════════╦═══════════════════╦══════════════╕
+│ APERTURE   ║D-CODE:     Used             ║D-CODE:  Used      ║D-CODE:  Used │
+│   SIZE:    ║LINE        for:             ║ROUND    for:      ║SQUARE   for: │
+│  inch/mm   ║       ┌─────┬────┬─────┬────╢PAD    ┌─────┬─────╢PAD    ┌──────┤
+│            ║       │Trace│Text│Board│Silk║FLASH  │Comps│Vias ║FLASH  │Comps │
+╞════════════╬═══════╪═════╪════╪═════╪════╬═══════╪═════╪═════╬═══════╪══════╡
+│ .008/  .203║ D11*  │     │    │ S   │ S  ║       │     │     ║       │      │
+│ .013/  .330║ D12*  │ S   │    │     │    ║       │     │     ║       │      │
+│ .014/  .356║ undef │ S   │    │     │    ║       │     │     ║       │      │
+│ .018/  .457║ undef │     │    │   A │    ║       │     │     ║       │      │
+│ .023/  .584║ undef │   A │    │     │    ║       │     │     ║       │      │
+│ .024/  .610║ undef │   A │    │     │    ║       │     │     ║       │      │
+│ .062/ 1.575║ D17*  │     │    │     │    ║ D21*  │ S   │     ║ D72*  │      │
+│ .072/ 1.829║       │     │    │     │    ║ undef │   A │     ║       │      │
+│ .075/ 1.905║ D18*  │     │    │     │    ║ D22*  │ S   │     ║       │      │
+│ .085/ 2.159║       │     │    │     │    ║ undef │   A │     ║       │      │
+╘════════════╩═══════╧═════╧════╧═════╧════╩═══════╧═════╧═════╩═══════╧══════╛)";
+  std::string expected = {kEscape, 'C', 66, kEscape, '3', 36};
+  for (const char character : FromUtf8(kPage)) {
+    expected += character == '\n' ? std::string("\r\n") : std::string(1, character);
+  }
+  EXPECT_EQ(ToUtf8(journey.PrinterBytes()), ToUtf8(expected + "\r\n\f"));
+}
+
 TEST(ApertureTable, ListsEachPadAndHoleOnceAndTheVias) {
   FilmJourney journey;
   journey.AddPad({300, 0}, kDrilledPad);
