@@ -196,6 +196,9 @@ TEST(Batch, KeepsOneArtworkForEachLayerAndPutsAllAtTheOffset) {
     pick 0 1
     pick 23 10
     expect "DuplicatedCOMP.LAYER"
+  )"));
+  EXPECT_THAT(journey.ScreenText(), testing::HasSubstr("Placed O.K"));  // Of the one kept.
+  ASSERT_TRUE(journey.Play(R"(
     pick 26 15
     type "61"
     expect "Out of Range !!!"

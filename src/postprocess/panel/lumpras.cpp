@@ -148,8 +148,8 @@ constexpr Command<SheetEditor> kCommands[] = {
 void RunLumpras(Machine& machine) {
   Frame frame(machine, kOptions);
   SheetEditor editor(frame, {.main = kBatchMenu, .offset = kOffsetMenu});
-  PlaceArtworks(editor);
   DropDuplicates(editor);
+  PlaceArtworks(editor);
   for (;;) Dispatch(kCommands, editor, editor.WaitForCommand());
 }
 
