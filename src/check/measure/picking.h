@@ -1,0 +1,19 @@
+// Finds the copper item under the cursor that a measurement is taken from: a via, a pad, a trace
+// segment, or a conductor of a copper area or of a component.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "check/measure/clearance.h"
+#include "kernel/kernel.h"
+
+namespace etchwork::check {
+
+// Within `tolerance` of the cursor in x and in y.
+std::optional<MeasureItem> PickMeasureItem(Kernel& kernel, Point cursor, int tolerance);
+
+// Such as "PAD SELECTED".
+std::string_view PickedKindText(const MeasureItem& item);
+
+}  // namespace etchwork::check
