@@ -18,7 +18,7 @@ using testing::Not;
 constexpr Layer kTop = Layer::kComponent;
 constexpr Layer kBottom = Layer::kSolder;
 
-MeasureItem Line(Point from, Point to, int width = 0, Layer layer = kTop, int net = 0) {
+MeasurementItem Line(Point from, Point to, int width = 0, Layer layer = kTop, int net = 0) {
   return SegmentItem(ItemKind::kTraceItem, from, to, width, layer, net);
 }
 
@@ -74,7 +74,7 @@ TEST(SegmentPairDistance, IsTheGapBetweenCentreLinesInAnyOrder) {
 
 TEST(ComputeClearance, TakesWidthsAndPadsOffAndNeverGoesBelowNothing) {
   const std::bitset<kLayerCount> both = Shown({kTop, kBottom});
-  const MeasureItem first = Line({0, 0}, {1000, 0}, 12, kTop, 7);
+  const MeasurementItem first = Line({0, 0}, {1000, 0}, 12, kTop, 7);
 
   const Clearance traces = ComputeClearance(first, Line({0, 50}, {900, 50}, 12, kTop, 7), both);
   EXPECT_DOUBLE_EQ(traces.gap, 38);
@@ -88,7 +88,7 @@ TEST(ComputeClearance, TakesWidthsAndPadsOffAndNeverGoesBelowNothing) {
   EXPECT_FALSE(ComputeClearance(Line({}, {1, 0}), Line({}, {0, 1}), both).same_net);
 
   // A pad and a trace meet on the trace's layer, whichever layers the pad has.
-  const MeasureItem pad = PadItem({500, 100}, Sizes(60, 80), 0);
+  const MeasurementItem pad = PadItem({500, 100}, Sizes(60, 80), 0);
   const Clearance on_bottom = ComputeClearance(Line({0, 0}, {1000, 0}, 10, kBottom), pad, both);
   EXPECT_DOUBLE_EQ(on_bottom.gap, 100 - (80 + 10) / 2.0);
   EXPECT_EQ(on_bottom.layer, kBottom);
@@ -97,8 +97,8 @@ TEST(ComputeClearance, TakesWidthsAndPadsOffAndNeverGoesBelowNothing) {
 }
 
 TEST(ComputeClearance, OfTwoPadsIsTakenOnTheShownLayerWhereTheyComeClosest) {
-  const MeasureItem first = PadItem({0, 0}, Sizes(60, 100), 3);
-  const MeasureItem second = PadItem({200, 0}, Sizes(60, 100), 3);
+  const MeasurementItem first = PadItem({0, 0}, Sizes(60, 100), 3);
+  const MeasurementItem second = PadItem({200, 0}, Sizes(60, 100), 3);
 
   const Clearance both = ComputeClearance(first, second, Shown({kTop, kBottom}));
   EXPECT_DOUBLE_EQ(both.gap, 100);
@@ -119,7 +119,7 @@ TEST(ComputeClearance, OfTwoPadsIsTakenOnTheShownLayerWhereTheyComeClosest) {
 TEST(ArcItem, FollowsTheCursorAlongItsSweepAndSurvivesTheCentre) {
   // A quarter circle of radius 100 about (1000, 0), from 90 degrees to 180.
   const Arc arc{{1000, 0}, 100, 360, 360};
-  MeasureItem item = ArcItem(arc, 10, kTop, 4, {900, 100});
+  MeasurementItem item = ArcItem(arc, 10, kTop, 4, {900, 100});
   EXPECT_EQ(item.reference.Rounded(), (Point{929, 71}));
   EXPECT_TRUE(item.is_point);
   EXPECT_EQ(item.sizes, Sizes(10, 0));
@@ -132,17 +132,17 @@ TEST(ArcItem, FollowsTheCursorAlongItsSweepAndSurvivesTheCentre) {
 
   EXPECT_EQ(ArcItem(arc, 10, kTop, 4, {1000, 0}).reference.Rounded(), (Point{1000, 100}));
   const Arc clockwise{{0, 0}, 100, -360, -360};  // From -90 degrees back to -180.
-  MeasureItem backwards = ArcItem(clockwise, 10, kTop, 0, {0, 0});
+  MeasurementItem backwards = ArcItem(clockwise, 10, kTop, 0, {0, 0});
   EXPECT_EQ(backwards.reference.Rounded(), (Point{0, -100}));
   EXPECT_EQ(TrackFirstItem(backwards, {-300, -300}), (Point{-71, -71}));
   EXPECT_EQ(TrackFirstItem(backwards, {300, 300}), (Point{-71, -71}));
 }
 
 TEST(TrackFirstItem, StartsTheRubberBandOnTheSegmentNearestTheCursor) {
-  MeasureItem segment = Line({0, 0}, {1000, 0});
+  MeasurementItem segment = Line({0, 0}, {1000, 0});
   EXPECT_EQ(TrackFirstItem(segment, {300, 200}), (Point{300, 0}));
   EXPECT_EQ(TrackFirstItem(segment, {-300, 200}), (Point{0, 0}));
-  MeasureItem pad = PadItem({40, 40}, {}, 0);
+  MeasurementItem pad = PadItem({40, 40}, {}, 0);
   EXPECT_EQ(TrackFirstItem(pad, {300, 200}), (Point{40, 40}));
 }
 

@@ -18,7 +18,7 @@ double AcrossOf(Vector2 a, Vector2 b) { return a.y * b.x - a.x * b.y; }
 
 double ClampedToUnit(double parameter) { return std::clamp(parameter, -1.0, 1.0); }
 
-double DistanceToSegment(const MeasureItem& segment, Vector2 point) {
+double DistanceToSegment(const MeasurementItem& segment, Vector2 point) {
   const Vector2 nearest = segment.centre + segment.half * ProjectOnto(segment, point);
   return LengthOf(nearest - point);
 }
@@ -36,7 +36,7 @@ bool IsWithinSweep(const ArcPath& arc, Vector2 point) {
   return arc.sweep > 0 ? angle <= arc.sweep : angle >= 360 + arc.sweep;
 }
 
-Clearance PadPairClearance(const MeasureItem& first, const MeasureItem& second,
+Clearance PadPairClearance(const MeasurementItem& first, const MeasurementItem& second,
                            const std::bitset<kLayerCount>& shown) {
   const double distance = LengthOf(second.reference - first.reference);
   Clearance clearance;
@@ -52,7 +52,7 @@ Clearance PadPairClearance(const MeasureItem& first, const MeasureItem& second,
   return clearance;
 }
 
-Clearance PadSegmentClearance(const MeasureItem& pad, const MeasureItem& segment) {
+Clearance PadSegmentClearance(const MeasurementItem& pad, const MeasurementItem& segment) {
   const double distance = DistanceToSegment(segment, pad.reference);
   const int size = pad.sizes[LayerNumber(segment.layer)];
   return {.gap = distance - (size + segment.width) / 2.0, .layer = segment.layer};
@@ -62,12 +62,12 @@ Clearance PadSegmentClearance(const MeasureItem& pad, const MeasureItem& segment
 
 Point Vector2::Rounded() const { return {Round(x), Round(y)}; }
 
-MeasureItem PadItem(Point centre, const std::array<int, kLayerCount>& sizes, int net) {
+MeasurementItem PadItem(Point centre, const std::array<int, kLayerCount>& sizes, int net) {
   return {.is_point = true, .reference = Vector2::Of(centre), .sizes = sizes, .net = net};
 }
 
-MeasureItem SegmentItem(ItemKind kind, Point reference, Point other, int width, Layer layer,
-                        int net) {
+MeasurementItem SegmentItem(ItemKind kind, Point reference, Point other, int width, Layer layer,
+                            int net) {
   const Vector2 from = Vector2::Of(reference);
   const Vector2 to = Vector2::Of(other);
   const Vector2 half = (from - to) * 0.5;
@@ -82,7 +82,7 @@ MeasureItem SegmentItem(ItemKind kind, Point reference, Point other, int width, 
           .net = net};
 }
 
-MeasureItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point cursor) {
+MeasurementItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point cursor) {
   double start = DegreesOf(arc.start);
   if (start < 0) start += 360;
   if (start > 360) start -= 360;
@@ -90,7 +90,7 @@ MeasureItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point curso
 
   std::array<int, kLayerCount> sizes{};
   sizes[LayerNumber(layer)] = width;
-  MeasureItem item = PadItem({}, sizes, net);
+  MeasurementItem item = PadItem({}, sizes, net);
   item.kind = ItemKind::kConductorArc;
   item.arc = path;
   if (cursor == arc.centre) {
@@ -103,7 +103,7 @@ MeasureItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point curso
   return item;
 }
 
-Point TrackFirstItem(MeasureItem& item, Point cursor) {
+Point TrackFirstItem(MeasurementItem& item, Point cursor) {
   if (item.arc) {
     if (Vector2::Of(cursor) == item.arc->centre) return item.reference.Rounded();
     const Point on_arc = PointOnArc(*item.arc, cursor).Rounded();
@@ -114,11 +114,11 @@ Point TrackFirstItem(MeasureItem& item, Point cursor) {
   return (item.centre + item.half * ProjectOnto(item, Vector2::Of(cursor))).Rounded();
 }
 
-double ProjectOnto(const MeasureItem& segment, Vector2 point) {
+double ProjectOnto(const MeasurementItem& segment, Vector2 point) {
   return ClampedToUnit(DotOf(segment.half, point - segment.centre) / segment.half_length_squared);
 }
 
-double SegmentPairDistance(const MeasureItem& first, const MeasureItem& second) {
+double SegmentPairDistance(const MeasurementItem& first, const MeasurementItem& second) {
   // A segment of no length is its point; the parallel formula would not see where it lies.
   if (!second.HasLength()) return DistanceToSegment(first, second.centre);
   if (!first.HasLength()) return DistanceToSegment(second, first.centre);
@@ -150,7 +150,7 @@ double SegmentPairDistance(const MeasureItem& first, const MeasureItem& second) 
   return distance;
 }
 
-Clearance ComputeClearance(const MeasureItem& first, const MeasureItem& second,
+Clearance ComputeClearance(const MeasurementItem& first, const MeasurementItem& second,
                            const std::bitset<kLayerCount>& shown) {
   Clearance clearance;
   if (first.is_point && second.is_point) {

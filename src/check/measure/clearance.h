@@ -33,7 +33,7 @@ struct ArcPath {
   double sweep = 0;  // Degrees; below 0 clockwise.
 };
 
-struct MeasureItem {
+struct MeasurementItem {
   ItemKind kind = ItemKind::kTraceItem;
   bool is_point = false;
   Vector2 reference;  // The centre of a point item; on a segment only where the rubber band starts.
@@ -53,25 +53,25 @@ struct MeasureItem {
 };
 
 // A via or a pad, taken as round.
-MeasureItem PadItem(Point centre, const std::array<int, kLayerCount>& sizes, int net);
+MeasurementItem PadItem(Point centre, const std::array<int, kLayerCount>& sizes, int net);
 
 // `reference` is the end that the rubber band starts from.
-MeasureItem SegmentItem(ItemKind kind, Point reference, Point other, int width, Layer layer,
-                        int net);
+MeasurementItem SegmentItem(ItemKind kind, Point reference, Point other, int width, Layer layer,
+                            int net);
 
 // Start and sweep are in the kernel's quarter degrees. Its point lies towards the cursor, or at its
 // start when the cursor is on the centre.
-MeasureItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point cursor);
+MeasurementItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point cursor);
 
 // Where the rubber band of a first item starts while the cursor moves. The point of an arc follows
 // the cursor along it and is kept when the cursor leaves the arc's sweep or sits on its centre.
-Point TrackFirstItem(MeasureItem& item, Point cursor);
+Point TrackFirstItem(MeasurementItem& item, Point cursor);
 
 // The parameter of the point on the segment nearest `point`, from -1 to 1.
-double ProjectOnto(const MeasureItem& segment, Vector2 point);
+double ProjectOnto(const MeasurementItem& segment, Vector2 point);
 
 // Between two segments' centre lines.
-double SegmentPairDistance(const MeasureItem& first, const MeasureItem& second);
+double SegmentPairDistance(const MeasurementItem& first, const MeasurementItem& second);
 
 struct Clearance {
   bool on_different_layers = false;  // Of two segments: no value.
@@ -81,7 +81,7 @@ struct Clearance {
 };
 
 // `shown` is indexed by layer number.
-Clearance ComputeClearance(const MeasureItem& first, const MeasureItem& second,
+Clearance ComputeClearance(const MeasurementItem& first, const MeasurementItem& second,
                            const std::bitset<kLayerCount>& shown);
 
 }  // namespace etchwork::check

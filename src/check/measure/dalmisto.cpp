@@ -34,9 +34,9 @@ class Measurer {
  private:
   void Start();
   // Nothing when the user starts over.
-  std::optional<Point> AwaitPick(std::string_view prompt, MeasureItem* first);
+  std::optional<Point> AwaitPick(std::string_view prompt, MeasurementItem* first);
   [[noreturn]] void Leave();
-  void ShowClearance(const MeasureItem& first, const MeasureItem& second);
+  void ShowClearance(const MeasurementItem& first, const MeasurementItem& second);
   std::bitset<kLayerCount> ShownLayers();
 
   Frame& frame_;
@@ -53,7 +53,7 @@ void Measurer::Run() {
     if (!first_at) continue;
     auto first = PickMeasureItem(kernel_, *first_at, cursor_.view().Tolerance());
     if (!first) continue;
-    kernel_.ShowStatusText(PickedKindText(*first));
+    ShowPickedKind(kernel_, *first);
     kernel_.SetDrawMode(0);
     kernel_.Redraw(Pen::kOverlay);
 
@@ -62,7 +62,7 @@ void Measurer::Run() {
       if (!second_at) break;
       const auto second = PickMeasureItem(kernel_, *second_at, cursor_.view().Tolerance());
       if (!second) continue;
-      kernel_.ShowStatusText(PickedKindText(*second));
+      ShowPickedKind(kernel_, *second);
       ShowClearance(*first, *second);
       break;
     }
@@ -90,7 +90,7 @@ void Measurer::Start() {
   kernel_.OpenMenu(kMeasureMenu);
 }
 
-std::optional<Point> Measurer::AwaitPick(std::string_view prompt, MeasureItem* first) {
+std::optional<Point> Measurer::AwaitPick(std::string_view prompt, MeasurementItem* first) {
   frame_.dialogue.ShowMessage(prompt);
   frame_.speaker.Tone(kProgram.traps.click);
   kernel_.StartMenuInput();
@@ -121,7 +121,7 @@ std::bitset<kLayerCount> Measurer::ShownLayers() {
   return shown;
 }
 
-void Measurer::ShowClearance(const MeasureItem& first, const MeasureItem& second) {
+void Measurer::ShowClearance(const MeasurementItem& first, const MeasurementItem& second) {
   const Clearance clearance = ComputeClearance(first, second, ShownLayers());
   if (clearance.on_different_layers) {
     kernel_.ShowStatusText("NOT ON SAME LAYER");

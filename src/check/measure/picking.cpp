@@ -1,5 +1,7 @@
 #include "check/measure/picking.h"
 
+#include <string_view>
+
 #include "check/front_end/collector.h"
 #include "modules/element_hits.h"
 
@@ -20,7 +22,7 @@ LayerSizes SizesOf(const PadSizes& pad) {
 
 int NumberOf(NetId net) { return net ? net.number() : 0; }
 
-std::optional<MeasureItem> PickVia(Kernel& kernel, const PickWindow& window) {
+std::optional<MeasurementItem> PickVia(Kernel& kernel, const PickWindow& window) {
   const auto via = kernel.FindViaInBox(window);
   if (!via) return std::nullopt;
   int net = 0;
@@ -30,7 +32,7 @@ std::optional<MeasureItem> PickVia(Kernel& kernel, const PickWindow& window) {
   return PadItem(via->at, SizesOf(kernel.GetViaDefaults()), net);
 }
 
-std::optional<MeasureItem> PickPad(Kernel& kernel, const PickWindow& window) {
+std::optional<MeasurementItem> PickPad(Kernel& kernel, const PickWindow& window) {
   const auto hit = kernel.PickComponent(window);
   if (!hit) return std::nullopt;
   const auto pad = kernel.GetComponentPin(hit->pin);
@@ -38,7 +40,7 @@ std::optional<MeasureItem> PickPad(Kernel& kernel, const PickWindow& window) {
   return PadItem(hit->at, sizes, NumberOf(NetOfPin(kernel, hit->pin)));
 }
 
-std::optional<MeasureItem> PickTraceSegment(Kernel& kernel, Point cursor) {
+std::optional<MeasurementItem> PickTraceSegment(Kernel& kernel, Point cursor) {
   const auto hit = kernel.PickSegment(cursor, LayerFilter::Any());
   if (!hit) return std::nullopt;
   const auto trace = kernel.GetTrace(hit->trace);
@@ -50,9 +52,9 @@ std::optional<MeasureItem> PickTraceSegment(Kernel& kernel, Point cursor) {
 }
 
 // The first conductor near the cursor that passes the editors' fine test.
-std::optional<SymbolElement> PickConductor(Kernel& kernel, SymbolId symbol,
-                                           const Placement& placement, Point cursor,
-                                           int tolerance) {
+std::optional<SymbolElement> PickSymbolElement(Kernel& kernel, SymbolId symbol,
+                                               const Placement& placement, Point cursor,
+                                               int tolerance) {
   const PickWindow window = PickWindow::Around(cursor, tolerance);
   int start = 0;
   while (const auto element =
@@ -64,13 +66,13 @@ std::optional<SymbolElement> PickConductor(Kernel& kernel, SymbolId symbol,
   return std::nullopt;
 }
 
-MeasureItem LineItem(const SymbolElement& line, int net) {
+MeasurementItem LineItem(const SymbolElement& line, int net) {
   return SegmentItem(ItemKind::kConductorLine, line.at, line.to, line.width, line.layer, net);
 }
 
 // The side nearest the cursor, as a line without width: left, bottom, right, then top.
-std::optional<MeasureItem> RectangleSideItem(const SymbolElement& rectangle, Point cursor,
-                                             int tolerance, int net) {
+std::optional<MeasurementItem> RectangleSideItem(const SymbolElement& rectangle, Point cursor,
+                                                 int tolerance, int net) {
   const Point corner = rectangle.at;
   const Point far = corner + rectangle.extent;
   const Point above{corner.x, far.y};
@@ -84,12 +86,12 @@ std::optional<MeasureItem> RectangleSideItem(const SymbolElement& rectangle, Poi
 }
 
 // Nothing inside when the copper areas have no item here; an empty item when the pick failed.
-std::optional<std::optional<MeasureItem>> PickPlaneConductor(Kernel& kernel, Point cursor,
-                                                             int tolerance) {
+std::optional<std::optional<MeasurementItem>> PickPlaneConductor(Kernel& kernel, Point cursor,
+                                                                 int tolerance) {
   for (int area = 1; area <= kCopperAreaCount; ++area) {
     const SymbolId plane = CopperAreaSymbol(area);
     if (!kernel.GetSymbol(plane)) continue;
-    const auto element = PickConductor(kernel, plane, {}, cursor, tolerance);
+    const auto element = PickSymbolElement(kernel, plane, {}, cursor, tolerance);
     if (!element) continue;
     const int net = NumberOf(NetOfPlane(kernel, plane));
     switch (element->kind) {
@@ -106,11 +108,11 @@ std::optional<std::optional<MeasureItem>> PickPlaneConductor(Kernel& kernel, Poi
   return std::nullopt;
 }
 
-std::optional<MeasureItem> PickComponentConductor(Kernel& kernel, Point cursor, int tolerance) {
+std::optional<MeasurementItem> PickComponentConductor(Kernel& kernel, Point cursor, int tolerance) {
   for (const Component& part : kernel.Components()) {
     const auto placement = kernel.GetComponentPlacement(part.id);
     if (!placement) continue;
-    const auto element = PickConductor(kernel, part.symbol, *placement, cursor, tolerance);
+    const auto element = PickSymbolElement(kernel, part.symbol, *placement, cursor, tolerance);
     if (!element) continue;
     const int net = element->link < 0 ? NumberOf(NetOfPin(kernel, {part.id, -element->link})) : 0;
     if (element->kind == kLine) return LineItem(*element, net);
@@ -120,18 +122,7 @@ std::optional<MeasureItem> PickComponentConductor(Kernel& kernel, Point cursor, 
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<MeasureItem> PickMeasureItem(Kernel& kernel, Point cursor, int tolerance) {
-  const PickWindow window = PickWindow::Around(cursor, tolerance);
-  if (auto via = PickVia(kernel, window)) return via;
-  if (auto pad = PickPad(kernel, window)) return pad;
-  if (auto segment = PickTraceSegment(kernel, cursor)) return segment;
-  if (auto plane = PickPlaneConductor(kernel, cursor, tolerance)) return *plane;
-  return PickComponentConductor(kernel, cursor, tolerance);
-}
-
-std::string_view PickedKindText(const MeasureItem& item) {
+std::string_view PickedKindText(const MeasurementItem& item) {
   switch (item.kind) {
     case ItemKind::kConductorLine:
       return "CONDUCTOR (LINE) SELECTED";
@@ -143,6 +134,21 @@ std::string_view PickedKindText(const MeasureItem& item) {
       break;
   }
   return item.is_point ? "PAD SELECTED" : "TRACE SEGMENT SELECTED";
+}
+
+}  // namespace
+
+std::optional<MeasurementItem> PickMeasureItem(Kernel& kernel, Point cursor, int tolerance) {
+  const PickWindow window = PickWindow::Around(cursor, tolerance);
+  if (auto via = PickVia(kernel, window)) return via;
+  if (auto pad = PickPad(kernel, window)) return pad;
+  if (auto segment = PickTraceSegment(kernel, cursor)) return segment;
+  if (auto plane = PickPlaneConductor(kernel, cursor, tolerance)) return *plane;
+  return PickComponentConductor(kernel, cursor, tolerance);
+}
+
+void ShowPickedKind(Kernel& kernel, const MeasurementItem& item) {
+  kernel.ShowStatusText(PickedKindText(item));
 }
 
 }  // namespace etchwork::check

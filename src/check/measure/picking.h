@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "check/measure/clearance.h"
 #include "kernel/kernel.h"
@@ -11,9 +10,9 @@
 namespace etchwork::check {
 
 // Within `tolerance` of the cursor in x and in y.
-std::optional<MeasureItem> PickMeasureItem(Kernel& kernel, Point cursor, int tolerance);
+std::optional<MeasurementItem> PickMeasureItem(Kernel& kernel, Point cursor, int tolerance);
 
-// Such as "PAD SELECTED".
-std::string_view PickedKindText(const MeasureItem& item);
+// On the status line: "PAD SELECTED" and the like.
+void ShowPickedKind(Kernel& kernel, const MeasurementItem& item);
 
 }  // namespace etchwork::check
