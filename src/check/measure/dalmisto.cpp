@@ -24,6 +24,7 @@ constexpr ProgramOptions kProgram = {
 constexpr SlotId kScratchSlot{2011};  // Another program's, which would otherwise linger.
 constexpr int kFirstLayerItem = 17;   // Of the layer list; the layer's number counts down from it.
 constexpr double kNoLayerValue = 64000;
+constexpr int kSolidLine = 0;
 
 class Measurer {
  public:
@@ -33,6 +34,9 @@ class Measurer {
 
  private:
   void Start();
+  // Returns early when the user starts over with F10 or picks nothing first.
+  void MeasureOnce();
+  std::optional<MeasurementItem> PickAt(Point cursor);
   // Nothing when the user starts over.
   std::optional<Point> AwaitPick(std::string_view prompt, MeasurementItem* first);
   [[noreturn]] void Leave();
@@ -48,25 +52,29 @@ class Measurer {
 
 void Measurer::Run() {
   Start();
-  for (;;) {
-    const auto first_at = AwaitPick("SELECT FIRST", nullptr);
-    if (!first_at) continue;
-    auto first = PickMeasureItem(kernel_, *first_at, cursor_.view().Tolerance());
-    if (!first) continue;
-    ShowPickedKind(kernel_, *first);
-    kernel_.SetDrawMode(0);
-    kernel_.Redraw(Pen::kOverlay);
+  for (;;) MeasureOnce();
+}
 
-    for (;;) {
-      const auto second_at = AwaitPick("SELECT SECOND", &*first);
-      if (!second_at) break;
-      const auto second = PickMeasureItem(kernel_, *second_at, cursor_.view().Tolerance());
-      if (!second) continue;
-      ShowPickedKind(kernel_, *second);
-      ShowClearance(*first, *second);
-      break;
-    }
+void Measurer::MeasureOnce() {
+  const auto first_at = AwaitPick("SELECT FIRST", nullptr);
+  auto first = first_at ? PickAt(*first_at) : std::nullopt;
+  if (!first) return;
+  kernel_.SetDrawMode(kSolidLine);
+  kernel_.Redraw(Pen::kOverlay);
+
+  std::optional<MeasurementItem> second;
+  while (!second) {
+    const auto second_at = AwaitPick("SELECT SECOND", &*first);
+    if (!second_at) return;
+    second = PickAt(*second_at);
   }
+  ShowClearance(*first, *second);
+}
+
+std::optional<MeasurementItem> Measurer::PickAt(Point cursor) {
+  auto item = PickMeasureItem(kernel_, cursor, cursor_.view().Tolerance());
+  if (item) ShowPickedKind(kernel_, *item);
+  return item;
 }
 
 void Measurer::Start() {
