@@ -57,7 +57,7 @@ std::optional<SymbolElement> PickSymbolElement(Kernel& kernel, SymbolId symbol,
                                                int tolerance) {
   const PickWindow window = PickWindow::Around(cursor, tolerance);
   int start = 0;
-  while (const auto element =
+  while (auto element =
              kernel.PickPlacedElement(symbol, start, placement, kDrawnElements, window)) {
     start = element->index + 1;
     if (IsPrintLayer(element->layer)) continue;
