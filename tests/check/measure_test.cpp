@@ -293,5 +293,19 @@ TEST_F(MeasuringShapes, ArcsFollowTheCursorAndRectanglesAreMeasuredByTheirSides)
   )"));
 }
 
+TEST_F(MeasuringShapes, PicksReachTwiceTheZoomAsItIsChangedMidway) {
+  ASSERT_TRUE(Play(R"(
+    pick "Measure"
+    click 3030 1500
+    expect "SELECT FIRST"
+    pick 50 15
+    click 3000 2000
+    pick 50 1
+    click 3030 1500
+    expect "PAD SELECTED"
+    expect "SELECT SECOND"
+  )"));
+}
+
 }  // namespace
 }  // namespace etchwork::check
