@@ -17,6 +17,7 @@
 
 // Clearance check.
 #include "check/front_end/zimbotel.h"
+#include "check/measure/dalmisto.h"
 #include "check/processor/bofriman.h"
 
 // Postprocessing.
@@ -75,6 +76,7 @@ ProgramTable AllPrograms() {
 
       // Clearance check.
       {"ZIMBOTEL", RunZimbotel},
+      {"DALMISTO", RunDalmisto},
       {"BOFRIMAN", ChildEntry([](FileSystem& files, TextScreen&, const auto& arguments) {
          return check::CheckMain(files, arguments);
        })},

@@ -18,6 +18,8 @@ int PadSizeOn(const PadRecord& pad, Layer layer) {
   return pad.IsSquareOn(layer) ? -size : size;
 }
 
+}  // namespace
+
 NetId NetOfPin(Kernel& kernel, PinId pin) {
   const auto node = kernel.FindPadNet(pin);
   return node ? node->net : NetId();
@@ -29,8 +31,6 @@ NetId NetOfPlane(Kernel& kernel, SymbolId plane) {
   const auto net = kernel.FindNet(name->text);
   return net ? net->id : NetId();
 }
-
-}  // namespace
 
 Collector::Collector(Kernel& kernel, const CheckSettings& settings, Layer layer)
     : kernel_(kernel),

@@ -9,6 +9,12 @@
 
 namespace etchwork::check {
 
+// None when it is in no net.
+NetId NetOfPin(Kernel& kernel, PinId pin);
+
+// A copper area's net is the one that its name text names.
+NetId NetOfPlane(Kernel& kernel, SymbolId plane);
+
 class Collector {
  public:
   Collector(Kernel& kernel, const CheckSettings& settings, Layer layer);

@@ -35,11 +35,6 @@ double LeanOf(Point a, Point b) {
 
 }  // namespace
 
-double WithinTurn(double degrees) {
-  const double rest = std::fmod(degrees, kDegreesInTurn);
-  return rest < 0 ? rest + kDegreesInTurn : rest;
-}
-
 Arc NormaliseArcAngles(Arc arc) {
   if (arc.sweep < 0) {
     arc.start += arc.sweep;

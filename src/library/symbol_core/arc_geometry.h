@@ -5,18 +5,12 @@
 #include <optional>
 
 #include "kernel/geometry.h"
+#include "modules/angles.h"
 
 namespace etchwork::library {
 
 inline constexpr double kRightAngle = 90;
 inline constexpr double kDegreesInTurn = 360;
-
-// Between degrees and the quarter degrees that are stored.
-constexpr double DegreesOf(int angle) { return angle / 4.0; }
-inline int QuarterDegrees(double degrees) { return Round(4 * degrees); }
-
-// The same direction, from 0 to 360 degrees.
-double WithinTurn(double degrees);
 
 // The same curve, running counter-clockwise from a start within the first turn.
 Arc NormaliseArcAngles(Arc arc);

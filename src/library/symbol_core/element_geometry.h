@@ -7,6 +7,7 @@
 
 #include "kernel/plane.h"
 #include "kernel/symbol_element.h"
+#include "modules/element_hits.h"
 
 namespace etchwork::library {
 
@@ -19,12 +20,6 @@ bool IsInRange(const SymbolElement& element);
 bool IsDegenerate(const SymbolElement& element);
 
 inline bool IsConductor(const SymbolElement& element) { return !IsPrintLayer(element.layer); }
-
-// The fine test of an element that the kernel found near the cursor.
-bool IsHit(const SymbolElement& element, Point cursor, int tolerance);
-
-// To the whole line through the segment's ends; 0 when they coincide.
-double DistanceToLine(Point point, const Segment& segment);
 
 struct Ends {
   Point picked;
