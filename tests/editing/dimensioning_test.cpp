@@ -326,5 +326,31 @@ TEST_F(Dimensioning, EditingTheDimensionsInTheSymbolEditorComesBackHere) {
   ExpectAtRest(60);
 }
 
+TEST(DimensioningWithoutRoom, WhatFitsIsKeptAndTheRestIsRefused) {
+  Journey journey({.board = "NEWBOARD.ALA"});
+  journey.state().database.symbols = host::SymbolStore(2000);
+  ASSERT_TRUE(journey.Play("pick 28 13"));
+
+  // A symbol of its own fills the library up, but for room for four elements.
+  Kernel& kernel = journey.kernel();
+  const SymbolId ballast = kernel.CreateSymbol("BALLAST").value();
+  int pads = 0;
+  while (kernel.AddSymbolPad(ballast, {}, {})) ++pads;
+  for (int room = 4; room > 0; --room) kernel.DeleteSymbolPad(ballast, pads--);
+
+  ASSERT_TRUE(journey.Play(R"(
+    pick 70 10
+    click 0 0
+    click 1000 0
+    pick 70 3
+    click 500 500
+    expect "No more dimensions accepted"
+    click 0 0
+  )"));
+  EXPECT_EQ(kernel.SymbolElements(kDimensionSymbol).ToVector().size(), 4U);
+  EXPECT_THAT(journey.tones(), testing::Contains(kBeep));
+  EXPECT_EQ(journey.state().menus.current(), 70);
+}
+
 }  // namespace
 }  // namespace etchwork

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "library/symbol_core/picking.h"
-#include "library/symbol_core/pointing.h"
-#include "modules/grids.h"
 #include "platform/text.h"
 
 namespace etchwork::editing::dimensions {
@@ -12,7 +10,6 @@ namespace {
 
 constexpr int kArrowLengthItem = 9;
 constexpr int kDeleteTextItem = 13;
-constexpr int kLargestTextSize = 7;
 
 // A text that is being moved has no class, so that only the program draws it.
 constexpr int kClassAndMark = kAllElements | kMarkedElement;
@@ -41,9 +38,7 @@ void MoveDimensionText(Dimensioner& dims, const SymbolElement& text) {
   SymbolElement moved = text;
   kernel.StartMenuInput();
   for (;;) {
-    Event event = kernel.PollEvent({.grid = CurrentGrid(kernel)});
-    event.at = NearestPoint(kBoardArea, event.at);
-    library::ViewWhilePicking(editor, event);
+    const Event event = PollWhilePlacing(dims);
     moved.at = editor.control_points.first.value_or(event.at);
     kernel.SetElementGeometry(kDimensionSymbol, moved.index, moved);
 
@@ -58,7 +53,8 @@ void MoveDimensionText(Dimensioner& dims, const SymbolElement& text) {
     kernel.DrawSymbolElement(kDimensionSymbol, moved.index, kMarkedElement);
   }
   editor.Tick();
-  kernel.SetElementFlags(kDimensionSymbol, moved.index, {kDimensionElement, kClassAndMark});
+  kernel.SetElementFlags(kDimensionSymbol, moved.index,
+                         {kDimensionElement, kDimensionElement | kMarkedElement});
   dims.dialogue.ClearMessage();
   ShowDimensionSymbol(dims);
 }

@@ -8,7 +8,6 @@
 namespace etchwork::editing::dimensions {
 namespace {
 
-constexpr int kLargestTextSize = 7;
 constexpr int kFileValueCount = 6;
 
 std::string SettingsFile(Kernel& kernel) {

@@ -12,6 +12,7 @@
 namespace etchwork::editing::dimensions {
 
 inline constexpr int kMostDecimals = 4;  // The last choice of the decimals menu.
+inline constexpr int kLargestTextSize = 7;
 
 struct DimensionSettings {
   int text_size = 1;   // Of the measure, 1 to 7.

@@ -1,6 +1,8 @@
 #include "editing/dimensions/dimensioner.h"
 
 #include "library/symbol_core/adding.h"
+#include "library/symbol_core/pointing.h"
+#include "modules/grids.h"
 #include "platform/text.h"
 
 namespace etchwork::editing::dimensions {
@@ -17,7 +19,6 @@ constexpr library::EditorOptions kEditor = {
 constexpr SlotId kScratchSlot{2011};
 
 // The items that show the settings.
-constexpr int kLargestTextSize = 7;
 constexpr int kItemAboveSizes = 13;         // Size s is item 13 - s of menus 67 and 69.
 constexpr int kAutomaticDecimalsItem = 10;  // d decimals are item 10 - d.
 constexpr MenuItem kUnitMarkItem{kUnitMarkMenu, 10};
@@ -32,9 +33,6 @@ constexpr MenuItem kThinLinesItem{kDisplayMenu, 5};
 
 constexpr int kLabelWidth = 8;
 constexpr int kHeightWidth = 7;
-
-// A layer that always exists, and is never plotted as copper.
-constexpr Layer kDimensionLayer = Layer::kComponentPrint;
 
 void FindOrCreateSymbol(Kernel& kernel) {
   if (!kernel.GetSymbol(kDimensionSymbol)) kernel.CreateSymbol("@DIM", kDimensionSymbol);
@@ -54,7 +52,6 @@ Dimensioner::Dimensioner(Frame& program_frame)
   kernel.DeleteSlot(kScratchSlot);
   kernel.SetParameter(kParamNonBoardView, 0);
   FindOrCreateSymbol(kernel);
-  ShowDimensionSymbol(*this);
 
   const DimensionSettings settings = ReadDimensionSettings(frame);
   arrow_length = settings.arrow_length;
@@ -127,6 +124,13 @@ void Dimensioner::SetDisplayUnit(bool inches) {
 }
 
 void ShowDimensionSymbol(Dimensioner& dims) { dims.editor.RedrawSymbol(); }
+
+Event PollWhilePlacing(Dimensioner& dims) {
+  Event event = dims.kernel.PollEvent({.grid = CurrentGrid(dims.kernel)});
+  event.at = NearestPoint(kBoardArea, event.at);
+  library::ViewWhilePicking(dims.editor, event);
+  return event;
+}
 
 int NewGroup(Dimensioner& dims) { return dims.kernel.NewLinkNumber(kDimensionSymbol).value_or(1); }
 

@@ -33,6 +33,9 @@ inline constexpr int kRadiusMenu = 76;
 inline constexpr int kAngleMenu = 77;
 inline constexpr int kCircleMenu = 78;
 
+// Every element of a dimension lies on layer 0.
+inline constexpr Layer kDimensionLayer = Layer::kComponentPrint;
+
 class Dimensioner {
  public:
   // Shows the board with its dimensions, and the menus with the settings of "DIM.PRM".
@@ -67,6 +70,10 @@ class Dimensioner {
 
 // Draws them over the scene, which leaves out the symbol being edited.
 void ShowDimensionSymbol(Dimensioner& dims);
+
+// One poll while something is put down: the cursor snapped to the grid and kept inside the usable
+// area, the view menu served. Unlike the polls of the other steps it leaves F1 alone.
+Event PollWhilePlacing(Dimensioner& dims);
 
 // The group number for a new dimension.
 int NewGroup(Dimensioner& dims);

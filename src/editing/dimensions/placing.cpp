@@ -8,7 +8,6 @@
 
 #include "editing/dimensions/point_sources.h"
 #include "library/symbol_core/pointing.h"
-#include "modules/grids.h"
 
 namespace etchwork::editing::dimensions {
 namespace {
@@ -57,18 +56,10 @@ void DrawLines(Kernel& kernel, const std::vector<Segment>& lines) {
   for (const Segment& line : lines) kernel.DrawLine(line.from, line.to);
 }
 
-// A poll that leaves F1 alone, as it means something while a text is placed.
-Event PollForText(Dimensioner& dims) {
-  Event event = dims.kernel.PollEvent({.grid = CurrentGrid(dims.kernel)});
-  event.at = NearestPoint(kBoardArea, event.at);
-  library::ViewWhilePicking(dims.editor, event);
-  return event;
-}
-
 std::string MeasureText(Dimensioner& dims, std::string_view prefix, double mils) {
-  std::string text =
-      std::string(prefix) + FormatDimensionValue(dims.editor.unit.Shown(mils), dims.Style());
-  if (dims.Settings().unit_mark) text += dims.editor.unit.Sign();
+  const library::TypedUnit& unit = dims.editor.unit;
+  std::string text = std::string(prefix) + FormatDimensionValue(unit.Shown(mils), dims.Style());
+  if (dims.Settings().unit_mark) text += unit.Sign();
   return text;
 }
 
@@ -78,41 +69,41 @@ std::string AskText(Dimensioner& dims, std::string_view prompt) {
   return text;
 }
 
+// A measure's text, and the text that may follow it in the same direction.
 struct PlacedText {
   Point at;
   std::string main;
   std::string extra;
   int rotation = 0;
+  int main_size = 1;
+  int extra_size = 1;
 };
+
+Point ExtraTextAt(Kernel& kernel, const PlacedText& text) {
+  const int length = static_cast<int>(text.main.size());
+  const int width = kernel.MeasureText(0, text.main_size, false, length).x;
+  return text.at + kTextDirections[text.rotation] * width;
+}
 
 void WriteDimensionText(Dimensioner& dims, const PlacedText& text, int group) {
   if (text.main.empty()) return;
-  const DimensionSettings settings = dims.Settings();
-  AddDimensionElement(dims,
-                      SymbolElement::MakeText(text.at, text.main, Layer::kComponentPrint,
-                                              settings.text_size, text.rotation),
-                      group);
+  AddDimensionElement(
+      dims,
+      SymbolElement::MakeText(text.at, text.main, kDimensionLayer, text.main_size, text.rotation),
+      group);
   if (text.extra.empty()) return;
-
-  const int width =
-      dims.kernel.MeasureText(0, settings.text_size, false, static_cast<int>(text.main.size())).x;
-  const Point after = text.at + kTextDirections[text.rotation] * width;
   AddDimensionElement(dims,
-                      SymbolElement::MakeText(after, text.extra, Layer::kComponentPrint,
-                                              settings.extra_size, text.rotation),
+                      SymbolElement::MakeText(ExtraTextAt(dims.kernel, text), text.extra,
+                                              kDimensionLayer, text.extra_size, text.rotation),
                       group);
 }
 
-void DrawTextPreview(Dimensioner& dims, const PlacedText& text) {
-  Kernel& kernel = dims.kernel;
-  const DimensionSettings settings = dims.Settings();
-  kernel.SetTextStyle(text.rotation, settings.text_size);
+void DrawTextPreview(Kernel& kernel, const PlacedText& text) {
+  kernel.SetTextStyle(text.rotation, text.main_size);
   kernel.DrawText(text.at, text.main);
   if (text.extra.empty()) return;
-  const int width =
-      kernel.MeasureText(0, settings.text_size, false, static_cast<int>(text.main.size())).x;
-  kernel.SetTextStyle(text.rotation, settings.extra_size);
-  kernel.DrawText(text.at + kTextDirections[text.rotation] * width, text.extra);
+  kernel.SetTextStyle(text.rotation, text.extra_size);
+  kernel.DrawText(ExtraTextAt(kernel, text), text.extra);
 }
 
 // The text follows the cursor until a click writes it. F10 takes the whole dimension back.
@@ -122,14 +113,16 @@ void PlaceDimensionText(Dimensioner& dims, const std::string& value, int group) 
   kernel.StartMenuInput();
   kernel.Redraw(Pen::kOverlay);
 
-  PlacedText text{.main = value};
+  const DimensionSettings settings = dims.Settings();
+  PlacedText text{
+      .main = value, .main_size = settings.text_size, .extra_size = settings.extra_size};
   std::optional<std::string> shown;
   for (;;) {
     if (text.main + text.extra != shown) {
       shown = text.main + text.extra;
       dims.dialogue.ShowMessage(*shown);
     }
-    const Event event = PollForText(dims);
+    const Event event = PollWhilePlacing(dims);
     text.at = event.at;
     switch (kernel.TakeFunctionKey()) {
       case kF1:
@@ -165,7 +158,7 @@ void PlaceDimensionText(Dimensioner& dims, const std::string& value, int group) 
     }
     if (event.ready) break;
     kernel.Redraw(Pen::kOverlay);
-    DrawTextPreview(dims, text);
+    DrawTextPreview(kernel, text);
   }
   dims.dialogue.ClearMessage();
   WriteDimensionText(dims, text, group);
@@ -276,8 +269,7 @@ void PlaceAngularDimension(Dimensioner& dims) {
 
       const int group = NewGroup(dims);
       AddDimensionLines(dims, drawing.lines, group);
-      AddDimensionElement(dims, SymbolElement::MakeArc(drawing.arc, Layer::kComponentPrint, 0),
-                          group);
+      AddDimensionElement(dims, SymbolElement::MakeArc(drawing.arc, kDimensionLayer, 0), group);
       PlaceDimensionText(dims, FormatDimensionValue(angle->sweep, dims.Style()) + kDegreeSign,
                          group);
       return EndDimensionCommand(dims);

@@ -2,7 +2,6 @@
 
 #include "library/symbol_core/picking.h"
 #include "library/symbol_core/pointing.h"
-#include "platform/number_text.h"
 #include "platform/text.h"
 
 namespace etchwork::editing::dimensions {
