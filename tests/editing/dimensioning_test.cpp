@@ -118,12 +118,16 @@ TEST_F(Dimensioning, BeyondAnEndTheArrowsPointInwardsAndTheLineReachesOut) {
                                    "1700,-275-1500,-300", "1.500 at 0,0"));
 }
 
-TEST_F(Dimensioning, F7AndF8MeasureLevelOrPlumbAndTheTextKeysChangeIt) {
+TEST_F(Dimensioning, ZoomsF7AndF8AndTheTextKeysWorkInTheMiddleOfADimension) {
   ASSERT_TRUE(Start(R"(
     pick 70 10
     click 0 0
     click 1000 500
     pick 70 3
+    view
+    pick 62 13
+    click 0 0
+    pick 62 1
     key F8
     click -300 0
     key F4
@@ -135,6 +139,7 @@ TEST_F(Dimensioning, F7AndF8MeasureLevelOrPlumbAndTheTextKeysChangeIt) {
     click 100 100
   )"));
   EXPECT_THAT(Drawn(), Contains("-300,0--300,500"));
+  EXPECT_EQ(kernel.GetParameter(kParamViewZoom), 5);
   EXPECT_THAT(Texts(), ElementsAre("HOLE", " TWICE"));
   EXPECT_EQ(Elements().back().at, Point(100, 100 + kernel.MeasureText(0, 1, false, 4).x));
   EXPECT_EQ(Elements().back().rotation, 1);
