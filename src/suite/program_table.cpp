@@ -13,6 +13,7 @@
 
 // Editing.
 #include "editing/components/huxmeri.h"
+#include "editing/dimensions/torneb.h"
 #include "editing/traces/voblin.h"
 
 // Clearance check.
@@ -73,6 +74,7 @@ ProgramTable AllPrograms() {
       // Editing.
       {"VOBLIN", RunVoblin},
       {"HUXMERI", RunHuxmeri},
+      {"TORNEB", RunTorneb},
 
       // Clearance check.
       {"ZIMBOTEL", RunZimbotel},

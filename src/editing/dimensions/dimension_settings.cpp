@@ -1,0 +1,86 @@
+#include "editing/dimensions/dimension_settings.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/number_text.h"
+
+namespace etchwork::editing::dimensions {
+namespace {
+
+constexpr int kFileValueCount = 6;
+
+std::string SettingsFile(Kernel& kernel) {
+  return kernel.GetSystemString(SystemString::kProgramDirectory) + "DIM.PRM";
+}
+
+bool IsWholeIn(double value, int least, int most) {
+  return value == std::floor(value) && value >= least && value <= most;
+}
+
+// An inch at most, and more than nothing.
+bool IsArrowMeasure(double inches) { return inches > 0 && inches <= 1; }
+
+}  // namespace
+
+ArrowSize ArrowSizeOf(const DimensionSettings& settings) {
+  // The system's reals are single precision, and so are the whole parts taken of them.
+  const auto length = static_cast<float>(settings.arrow_length);
+  const auto half_width = static_cast<float>(settings.half_width);
+  return {.half_width = static_cast<int>(std::floor(kMilsPerInch * half_width)),
+          .ratio = static_cast<int>(std::floor(length / half_width))};
+}
+
+std::optional<DimensionSettings> ParseDimensionSettings(std::string_view text) {
+  TextReader reader{std::string(text)};
+  std::array<double, kFileValueCount> values{};
+  for (double& value : values) {
+    const Result<double> number = reader.ReadNumberItem();
+    if (!number) return std::nullopt;
+    value = *number;
+  }
+
+  const auto [text_size, extra_size, decimals, unit_mark, arrow_length, half_width] = values;
+  if (!IsWholeIn(text_size, 1, kLargestTextSize) || !IsWholeIn(extra_size, 1, kLargestTextSize) ||
+      !IsWholeIn(decimals, 0, kMostDecimals) || !IsWholeIn(unit_mark, 0, 1) ||
+      !IsArrowMeasure(arrow_length) || !IsArrowMeasure(2 * half_width)) {
+    return std::nullopt;
+  }
+  return DimensionSettings{static_cast<int>(text_size),
+                           static_cast<int>(extra_size),
+                           static_cast<int>(decimals),
+                           unit_mark != 0,
+                           arrow_length,
+                           half_width};
+}
+
+std::string FormatDimensionSettings(const DimensionSettings& settings) {
+  // Each number as the system prints it, with a blank behind.
+  const std::array<std::string, kFileValueCount> numbers = {
+      NumberText(settings.text_size),    NumberText(settings.extra_size),
+      NumberText(settings.decimals),     NumberText(settings.unit_mark ? 1 : 0),
+      NumberText(settings.arrow_length), NumberText(settings.half_width)};
+  std::string line;
+  for (const std::string& number : numbers) line += (line.empty() ? "" : ",") + number + " ";
+  return line + kLineEnd;
+}
+
+DimensionSettings ReadDimensionSettings(Frame& frame) {
+  Result<TextReader> file = frame.files.OpenText(SettingsFile(frame.kernel));
+  std::optional<DimensionSettings> settings;
+  if (file) {
+    std::string line = file->ReadLine().value_or("");
+    settings = ParseDimensionSettings(line);
+  }
+  if (settings) return *settings;
+  WriteDimensionSettings(frame, {});
+  return {};
+}
+
+void WriteDimensionSettings(Frame& frame, const DimensionSettings& settings) {
+  // Settings that cannot be kept are no reason to hold the user up.
+  static_cast<void>(
+      frame.files.ReplaceFile(SettingsFile(frame.kernel), FormatDimensionSettings(settings)));
+}
+
+}  // namespace etchwork::editing::dimensions
