@@ -81,6 +81,18 @@ TEST(PenPlot, DrawsEachLayerWithItsPenAndRestoresTheView) {
   EXPECT_EQ(kernel.GetCurrentPage().id, kBoardPage);
 }
 
+TEST(PenPlot, SettingsItCannotUseGiveWayToTheDefaults) {
+  const std::string defaults = Times(32, " 1 ,") + "1,1,1,1,1,1,0\r\n";
+  for (const std::string& impossible : {Times(32, " 1 ,") + "1,1,1,1,1,1,3\r\n",
+                                        " 1 , 16 ," + Times(30, " 1 ,") + "1,1,1,1,1,1,0\r\n",
+                                        Times(32, " 1 ,") + "1,1,1,1,1,-1,0\r\n"}) {
+    PenJourney journey;
+    journey.Write("C:\\PLOTT.PRM", impossible);
+    ASSERT_TRUE(journey.Play(""));
+    EXPECT_EQ(journey.Read("C:\\PLOTT.PRM"), defaults) << impossible;
+  }
+}
+
 TEST(PenPlot, FitsMovesAndRefuses) {
   EXPECT_DOUBLE_EQ(FormfitScale({{.sheet = {11, 8.5}}, {0.5, 0.5}}, {4000, 3000}), 2.625);
 

@@ -72,15 +72,13 @@ TEST_F(GenericFiles, EachSegmentIsOnTheLayerOfItsFirstPoint) {
     pick 10 1
   )"));
 
-  EXPECT_THAT(Plot("DEMO.VCL"),
-              testing::AllOf(testing::StartsWith("(LAYOUT,DEMO,UNIT= 1000,XMAX= 2000,YMAX= 1000,"
-                                                 "LAYER=COMP.LAYER|(BOARD|(OUTLINES| 0, 0|"),
-                             testing::EndsWith(
-                                 "| 0, 0|)END OUTLINES|)END BOARD|"
-                                 "(PADS|*R1| 500, 500,.062,.032,1,0|)END PADS|"
-                                 "(VIAS,D=.050,H=.028| 1500, 500,0|)END VIAS|"
-                                 "(TRACES| 500, 500, 1500, 500,P=.062,V=.050,.012,x,0|)END TRACES|"
-                                 "(TEXTS|)END TEXTS|)END LAYOUT,DEMO|######|")));
+  EXPECT_EQ(Plot("DEMO.VCL"),
+            "(LAYOUT,DEMO,UNIT= 1000,XMAX= 2000,YMAX= 1000,LAYER=COMP.LAYER|"
+            "(BOARD|(OUTLINES| 0, 0| 2000, 0| 2000, 1000| 0, 1000| 0, 0|)END OUTLINES|)END BOARD|"
+            "(PADS|*R1| 500, 500,.062,.032,1,0|)END PADS|"
+            "(VIAS,D=.050,H=.028| 1500, 500,0|)END VIAS|"
+            "(TRACES| 500, 500, 1500, 500,P=.062,V=.050,.012,x,0|)END TRACES|"
+            "(TEXTS|)END TEXTS|)END LAYOUT,DEMO|######|");
   EXPECT_THAT(Plot("DEMO.VSL"), HasSubstr("(TRACES| 1500, 500, 1500, 900,V=.055,B,.020,x,0|)END"));
   EXPECT_THAT(Plot("DEMO.VCP"), HasSubstr(")END BOARD|(CPRINT|"));
 

@@ -121,9 +121,12 @@ TEST_F(PrinterPlot, ATallDrawingIsTurnedWithItsArcsAndRectangles) {
 
 TEST_F(PrinterPlot, LineDrawingsAreFittedOrScaled) {
   WritePlot({2000, 1000},
-            "(BOARD\r(OUTLINES\r0,0\r0,1000\r)END OUTLINES\r)END BOARD\r"s + kPadAndVia);
+            "(BOARD\r(REF\rL,0\rM,0,0\rD,2000,1000\r)END REF\r"
+            "(OUTLINES\r0,0\r0,1000\r)END OUTLINES\r)END BOARD\r"s +
+                kPadAndVia);
   const Paper single = Print("");
   EXPECT_TRUE(single.Inked(0, 0) && single.Inked(0, 959));
+  EXPECT_TRUE(single.Inked(1726, 480) && single.Inked(3451, 959)) << "the board's own drawing";
   EXPECT_TRUE(single.Inked(863, 490) && single.Inked(880, 479)) << "an upright cross";
 
   const Paper twice = Print("pick 21 16");
