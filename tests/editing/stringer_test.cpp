@@ -1,5 +1,6 @@
 // VELKOTAR, from its menus: stringers on a small board, judged by the copper that came of them.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,120 @@ TEST(Stringers, GoRoundCopperOnlyWhenTheFanIsOn) {
   }
 }
 
+// A via that would come too near copper beside the way moves out by the clearance at a time.
+TEST(Stringers, GrowLongerUntilTheViaIsClear) {
+  StringerJourney journey;
+  Kernel& kernel = journey.kernel();
+  const SymbolId dot = *kernel.CreateSymbol("DOT");
+  kernel.AddSymbolPad(dot, {}, {.component_layer = 4});
+  const ComponentId part = *kernel.CreateComponent("D1");
+  kernel.SetComponentSymbol(part, dot);
+  kernel.MoveComponent(part, {1035, 30});
+  ASSERT_TRUE(journey.Play("pick \"Route pad\"\nclick 1000 0\nexpect \"U1, 2 routing O.K\""));
+  EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> via 1071,0"));
+  journey.ExpectSoundCopper();
+
+  // Without the via, the first length is the least one, and the dot is no hindrance.
+  const TraceId first = kernel.Traces().First()->id;
+  kernel.DeleteVia(kernel.GetTracePoint(first, 2)->anchor.Via());
+  kernel.DeleteTrace(first);
+  ASSERT_TRUE(journey.Play(R"(
+    pick 77 15
+    expect "ENDVIA OFF"
+    pick "Route pad"
+    click 1000 0
+    expect "U1, 2 routing O.K"
+  )"));
+  EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> 1055,0"));
+  journey.ExpectTidy();
+}
+
+TEST(Stringers, LeaveDrilledPadsAndPadsOfTheOtherSideAlone) {
+  StringerJourney journey;
+  Kernel& kernel = journey.kernel();
+  const SymbolId drilled = *kernel.CreateSymbol("DRILLED");
+  kernel.AddSymbolPad(drilled, {}, {.component_layer = 60, .solder_layer = 60, .hole = 30});
+  const ComponentId through = *kernel.CreateComponent("J1");
+  kernel.SetComponentSymbol(through, drilled);
+  kernel.MoveComponent(through, {0, 500});
+  kernel.AddNetNode(journey.signal, {through, 1}, 0);
+  const ComponentId under = *kernel.CreateComponent("U2");
+  kernel.SetComponentSymbol(under, kernel.GetComponent(journey.part)->symbol);
+  kernel.SetComponentOrientation(under, {.mirrored = true});
+  kernel.MoveComponent(under, {0, -500});
+  kernel.AddNetNode(journey.signal, {under, 1}, 0);
+
+  ASSERT_TRUE(journey.Play(R"(
+    pick "Route pad"
+    click 0 500
+    expect "J1, 1 PMD pad"
+    click 50 -500
+    expect "U2, 1/other layer"
+    pick "Count"
+    key Enter
+    key Enter
+    expect "Unrouted U2, 1 SMD pad on SOLD.LAYER <Enter>"
+    key Enter
+    expect "<SIG> - total: 3 stringers to route <Enter>"
+    key Enter
+    expect "COMP.LAYER : 2 stringers to route <Enter>"
+    key Enter
+    expect "SOLD.LAYER : 1 stringers to route <Enter>"
+    key Enter
+    pick 77 13
+    expect "SOLD.LAYER"
+    pick "Route net"
+    expect "<SIG> - SOLD.LAYER:  1 stringers to route <ENTER>"
+    key Enter
+    expect "To route: 1/Routed: 1"
+  )"));
+  const auto traces = kernel.Traces().ToVector();
+  ASSERT_EQ(traces.size(), 1U);
+  const auto pin = *kernel.GetTracePoint(traces[0].id, 1);
+  EXPECT_EQ(pin.anchor, Anchor::On(PinId{under, 1}));
+  EXPECT_EQ(pin.layer, Layer::kSolder);
+  EXPECT_EQ(kernel.SelectedItem(102), 4);
+}
+
+TEST(Stringers, AskForEachSettingWithinItsLimits) {
+  StringerJourney journey;
+  ASSERT_TRUE(journey.Play(R"(
+    pick 77 9
+    expect "(.001\"=<Clearance<=.050\") - "
+    type ".051"
+    expect "(.001\"=<Clearance<=.050\") - "
+    type "x"
+    expect "(.001\"=<Clearance<=.050\") - "
+    type ".0104"
+    expect "cl:.010\""
+    pick 77 7
+    type ".6"
+    expect "(.025\"=<Max.length<=.500\") - "
+    type ".5"
+    expect "Lx:.500\""
+    pick 77 5
+    type ""
+    expect "Lm:.025\""
+    pick 77 5
+    type ".0004"
+    expect "(.001\"=<Min.length<=.500\") - "
+    type ".040"
+    expect "Lm:.040\""
+    pick 77 3
+    pick 77 3
+    expect "INWARD"
+    pick 77 3
+    expect "OUTWARD"
+    pick 77 17
+    type "TOOLONGNAME"
+    expect "Ref. net - "
+    type "SIG"
+    expect "SIG"
+  )"));
+  const auto beeps = std::ranges::count(journey.tones(), kBeep);
+  EXPECT_EQ(beeps, 5);
+}
+
 TEST(Stringers, RouteAndCountTheReferenceNet) {
   StringerJourney journey;
   ASSERT_TRUE(journey.Play(R"(
@@ -215,6 +330,59 @@ TEST(Stringers, RouteAndCountTheReferenceNet) {
   // Renamed, the net must be chosen again.
   journey.kernel().RenameNet(journey.signal, "SIG2");
   ASSERT_TRUE(journey.Play("pick \"Count\"\nexpect \"Select Reference Net\""));
+}
+
+TEST(Stringers, ShowTheNetOfAPinATraceOrACopperArea) {
+  StringerJourney journey;
+  Kernel& kernel = journey.kernel();
+  kernel.SetNetFlags(journey.signal, SetBits(kNetSupply));
+  const TraceId trace = *kernel.CreateTrace();
+  kernel.AttachTraceToNet(trace, journey.signal);
+  kernel.AddTracePoint(trace, Anchor::At({0, 300}), kTop, 13);
+  kernel.AddTracePoint(trace, Anchor::At({400, 300}), kTop, 13);
+  const SymbolId area = *kernel.CreateSymbol("@GND3", CopperAreaSymbol(3));
+  kernel.AddSymbolElement(area, SymbolElement::MakeRectangle({-1000, -1000}, {200, 200}, kTop, 0));
+  const ComponentId loose = *kernel.CreateComponent("R9");
+  kernel.SetComponentSymbol(loose, kernel.GetComponent(journey.part)->symbol);
+  kernel.MoveComponent(loose, {0, -500});
+
+  ASSERT_TRUE(journey.Play(R"(
+    pick "Show net"
+    click 900 0
+    expect "In - SIG Ps/Gnd Status"
+    click 200 300
+    expect "In - SIG Ps/Gnd Status"
+    click 50 -500
+    expect "Unconnected"
+    click -900 -900
+    expect "In - SPL0"
+  )"));
+}
+
+TEST(StringerGeometry, LeaveTheComponentOutward) {
+  const Box square{{-20, -20}, {20, 20}};
+  const Box wide{{-30, -10}, {30, 10}};
+  struct Case {
+    Box pins;
+    Point pad;
+    Box outline;
+    Direction outward;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {100, 0}}, {0, 0}, square, Direction::kLeft},      // A row.
+      {{{0, 0}, {0, 100}}, {0, 100}, square, Direction::kUp},      // A column.
+      {{{0, 0}, {400, 200}}, {200, 0}, wide, Direction::kRight},   // The pad's long side wins.
+      {{{0, 0}, {400, 200}}, {200, 200}, square, Direction::kUp},  // A wide body: by the angle.
+      {{{0, 0}, {400, 200}}, {0, 100}, square, Direction::kLeft},
+      {{{0, 0}, {400, 200}}, {300, 0}, square, Direction::kDown},
+      {{{0, 0}, {200, 400}}, {200, 300}, square, Direction::kRight},  // A tall body.
+      {{{0, 0}, {200, 400}}, {100, 0}, square, Direction::kDown},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.pad.x << "," << test.pad.y);
+    const Box outline{test.pad + test.outline.least, test.pad + test.outline.greatest};
+    EXPECT_EQ(OutwardDirection(test.pins, test.pad, outline), test.outward);
+  }
 }
 
 }  // namespace

@@ -11,24 +11,6 @@ namespace {
 // The selector of the copper that stands in the way: all but attribute texts.
 constexpr int kCopperElements = kDrawnElements;
 
-// The outline of a placed element, as hindrances. Nothing for kinds that are not copper shapes.
-std::vector<SymbolElement> HindranceShapes(const SymbolElement& element) {
-  switch (element.kind) {
-    case ElementKind::kRectangle:
-    case ElementKind::kText:
-      return {element};
-    case ElementKind::kLine:
-      return LineOutline(element);
-    case ElementKind::kArc:
-      return ArcOutline(element);
-    case ElementKind::kCircle:
-      // A ring of copper, taken whole with its outer edge.
-      return {SymbolElement::MakeCircle(
-          element.at, std::abs(element.radius) + Round(element.width / 2.0), element.layer, 1)};
-  }
-  return {};
-}
-
 // Gathers copper into the hindrance symbol, around one window.
 class Collector {
  public:
@@ -40,10 +22,21 @@ class Collector {
     return ok_;
   }
 
-  // An element that a search of the window gave back.
+  // An element that a search of the window gave back, by the edges of its copper. Kinds that
+  // are no copper shape are passed over.
   bool AddFound(const SymbolElement& element) {
     if (!HindranceHit(element, window_)) return ok_;
-    for (const SymbolElement& shape : HindranceShapes(element)) Add(shape);
+    switch (element.kind) {
+      case ElementKind::kRectangle:
+      case ElementKind::kText:
+        return Add(element);
+      case ElementKind::kLine:
+        return AddLineOutline(element);
+      case ElementKind::kArc:
+        return AddArcOutline(element);
+      case ElementKind::kCircle:
+        return AddRing(element);
+    }
     return ok_;
   }
 
@@ -56,11 +49,25 @@ class Collector {
     return Add(SymbolElement::MakeCircle(at, half, layer, 0));
   }
 
+  bool AddLineOutline(const SymbolElement& line) { return AddAll(LineOutline(line)); }
+  bool AddArcOutline(const SymbolElement& arc) { return AddAll(ArcOutline(arc)); }
+
+  // A ring of copper is taken whole, up to its outer edge.
+  bool AddRing(const SymbolElement& circle) {
+    const int radius = std::abs(circle.radius) + Round(circle.width / 2.0);
+    return Add(SymbolElement::MakeCircle(circle.at, radius, circle.layer, 1));
+  }
+
   void Fail() { ok_ = false; }
   bool ok() const { return ok_; }
   const PickWindow& window() const { return window_; }
 
  private:
+  bool AddAll(const std::vector<SymbolElement>& shapes) {
+    for (const SymbolElement& shape : shapes) Add(shape);
+    return ok_;
+  }
+
   Kernel& kernel_;
   SymbolId symbol_;
   PickWindow window_;
@@ -198,6 +205,10 @@ bool CollectTraces(Kernel& kernel, Collector& collector, Layer layer, bool end_v
 
 }  // namespace
 
+bool PadConnected(Kernel& kernel, PinId pin) {
+  return kernel.FindTraceAt(Anchor::On(pin)).has_value();
+}
+
 std::optional<StringerPad> ReadPad(Kernel& kernel, PinId pin, Layer routing_layer) {
   const auto pad = kernel.GetComponentPin(pin);
   const auto component = kernel.GetComponent(pin.component);
@@ -211,7 +222,7 @@ std::optional<StringerPad> ReadPad(Kernel& kernel, PinId pin, Layer routing_laye
       .symbol = component->symbol,
       .drilled = pad->sizes.hole != 0,
       .on_other_side = on_solder_side != (routing_layer == Layer::kSolder),
-      .connected = kernel.FindTraceAt(Anchor::On(pin)).has_value(),
+      .connected = PadConnected(kernel, pin),
   };
 }
 

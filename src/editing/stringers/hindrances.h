@@ -21,6 +21,9 @@ struct StringerPad {
   bool WantsStringer() const { return !drilled && !on_other_side && !connected; }
 };
 
+// Whether a trace reaches the pin.
+bool PadConnected(Kernel& kernel, PinId pin);
+
 std::optional<StringerPad> ReadPad(Kernel& kernel, PinId pin, Layer routing_layer);
 
 // The pad's copper on the routing layer, with the conductors that belong to it.

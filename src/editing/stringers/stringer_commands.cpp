@@ -50,12 +50,13 @@ std::vector<NetPin> NetPins(Kernel& kernel, NetId net) {
   return pins;
 }
 
+constexpr char kToRoute[] = " stringers to route <Enter>";
+
+// Each line waits for Enter.
 void Count(StringerRouter& router, std::string_view line) {
   router.frame.speaker.Tone(kCountTone);
-  router.dialogue.PromptLine(std::string(line) + " <Enter>");
+  router.dialogue.PromptLine(line);
 }
-
-std::string ToRoute(int count) { return NumberText(count) + " stringers to route"; }
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void RouteNetStringers(StringerRouter& router) {
     if (pad && pad->WantsStringer()) ++count;
   }
   router.dialogue.PromptLine("<" + router.reference.name + "> - " + std::string(SideName(layer)) +
-                             ": " + ToRoute(count) + " <ENTER>");
+                             ": " + NumberText(count) + " stringers to route <ENTER>");
   if (count == 0) return;
 
   const StringerLimits limits = LimitsOf(router.Shape());
@@ -146,20 +147,21 @@ void CountStringers(StringerRouter& router) {
     const std::string unrouted = "Unrouted " + PinName(pin.component, pin.pin.number);
     const auto pad = ReadPad(kernel, pin.pin, layer);
     if (!pad) {
-      Count(router, unrouted + " not found");
+      Count(router, unrouted + " not found <Enter>");
       continue;
     }
     if (pad->drilled || pad->connected) continue;
     ++(pad->on_other_side ? on_other_side : on_layer);
     const Layer side = pad->on_other_side ? OtherSide(layer) : layer;
-    Count(router, unrouted + " SMD pad on " + std::string(SideName(side)));
+    Count(router, unrouted + " SMD pad on " + std::string(SideName(side)) + " <Enter>");
   }
 
   const int count = on_layer + on_other_side;
-  Count(router, "<" + router.reference.name + "> - total:" + ToRoute(count));
+  Count(router, "<" + router.reference.name + "> - total:" + NumberText(count) + kToRoute);
   if (count == 0) return;
-  Count(router, std::string(SideName(layer)) + " :" + ToRoute(on_layer));
-  Count(router, std::string(SideName(OtherSide(layer))) + " :" + ToRoute(on_other_side));
+  Count(router, std::string(SideName(layer)) + " :" + NumberText(on_layer) + kToRoute);
+  Count(router,
+        std::string(SideName(OtherSide(layer))) + " :" + NumberText(on_other_side) + kToRoute);
 }
 
 }  // namespace etchwork::editing::stringers
