@@ -330,6 +330,13 @@ TEST(Stringers, RouteAndCountTheReferenceNet) {
   // Renamed, the net must be chosen again.
   journey.kernel().RenameNet(journey.signal, "SIG2");
   ASSERT_TRUE(journey.Play("pick \"Count\"\nexpect \"Select Reference Net\""));
+
+  ASSERT_TRUE(journey.Play("pick \"To LAYOUT\"\nexpect program LAYOUT"));
+}
+
+TEST(Stringers, NeedABoard) {
+  Journey journey({.program = "VELKOTAR"});
+  ASSERT_TRUE(journey.Play("expect \"BOARD UNDEFINED\"\nexpect program LAYOUT"));
 }
 
 TEST(Stringers, ShowTheNetOfAPinATraceOrACopperArea) {

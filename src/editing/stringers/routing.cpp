@@ -1,7 +1,5 @@
 #include "editing/stringers/routing.h"
 
-#include "modules/tones.h"
-
 namespace etchwork::editing::stringers {
 namespace {
 
