@@ -185,18 +185,25 @@ TEST(Stringers, GrowLongerUntilTheViaIsClear) {
   EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> via 1071,0"));
   journey.ExpectSoundCopper();
 
-  // Without the via, the first length is the least one, and the dot is no hindrance.
   const TraceId first = kernel.Traces().First()->id;
+  EXPECT_EQ(kernel.GetTracePoint(first, 1)->width,
+            kernel.GetParameterWord(ParamTraceWidths(kernel.GetParameter(kParamTraceWidthIndex))));
   kernel.DeleteVia(kernel.GetTracePoint(first, 2)->anchor.Via());
   kernel.DeleteTrace(first);
+
+  // Without the via, the first length is the least one, and the dot is no hindrance.
   ASSERT_TRUE(journey.Play(R"(
     pick 77 15
     expect "ENDVIA OFF"
+    pick 16 3
+    pick 16 1
     pick "Route pad"
     click 1000 0
     expect "U1, 2 routing O.K"
   )"));
   EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> 1055,0"));
+  EXPECT_EQ(kernel.GetTracePoint(kernel.Traces().First()->id, 1)->width,
+            kernel.GetParameterWord(ParamTraceWidths(1)));
   journey.ExpectTidy();
 }
 
