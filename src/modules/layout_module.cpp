@@ -79,7 +79,7 @@ Event LayoutModule::WaitForCommand() {
 }
 
 void LayoutModule::ReturnToEditor() {
-  kernel_.JumpToMenu(kEditorEditMenu);
+  kernel_.JumpToMenu(options_.return_menu);
   frame_.ChainProgram("LAYOUT");
 }
 

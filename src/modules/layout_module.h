@@ -25,8 +25,9 @@ std::optional<std::string_view> ModuleSwitch(Frame& frame);
 
 struct LayoutModuleOptions {
   int command_menu = 0;
-  std::function<int()> memory_used;  // Tenths of a percent, for the status line.
-  bool sounds_commands = false;      // The warning tone with every command.
+  std::function<int()> memory_used;   // Tenths of a percent, for the status line.
+  bool sounds_commands = false;       // The warning tone with every command.
+  int return_menu = kEditorEditMenu;  // Of the board editor, current when the module leaves.
 };
 
 class LayoutModule {

@@ -14,6 +14,7 @@
 // Editing.
 #include "editing/components/huxmeri.h"
 #include "editing/dimensions/torneb.h"
+#include "editing/stringers/velkotar.h"
 #include "editing/traces/voblin.h"
 
 // Clearance check.
@@ -75,6 +76,7 @@ ProgramTable AllPrograms() {
       {"VOBLIN", RunVoblin},
       {"HUXMERI", RunHuxmeri},
       {"TORNEB", RunTorneb},
+      {"VELKOTAR", RunVelkotar},
 
       // Clearance check.
       {"ZIMBOTEL", RunZimbotel},
