@@ -3,11 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "suite/shipped_files.h"
 #include "support/gerber_reader.h"
 #include "support/run_tool.h"
+#include "support/tape_reader.h"
 #include "support/temporary_directory.h"
 
 namespace etchwork {
@@ -20,19 +19,6 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr std::size_t kCornerMarks = 8;
-
-// In mils, from a tape in inches with two digits before the point and no trailing zeros.
-std::vector<std::pair<int, int>> TapeHoles(const std::string& tape) {
-  const auto mils = [](const std::string& digits) {
-    return std::stoi((digits + "000").substr(0, 5));
-  };
-  const std::regex block("X(\\d+)Y(\\d+)");
-  std::vector<std::pair<int, int>> holes;
-  for (std::sregex_iterator match(tape.begin(), tape.end(), block), end; match != end; ++match) {
-    holes.emplace_back(mils((*match)[1]), mils((*match)[2]));
-  }
-  return holes;
-}
 
 TEST(Tour, RoutesChecksAndLeavesFilmsTapeAndPicture) {
   const TemporaryDirectory disk;
@@ -60,7 +46,7 @@ TEST(Tour, RoutesChecksAndLeavesFilmsTapeAndPicture) {
       for (const gerber::Flash& flash : film.flashes) solder_pads.emplace_back(flash.x, flash.y);
     }
   }
-  const std::vector<std::pair<int, int>> holes = TapeHoles(disk.Read("tour/DEMO.NCD"));
+  const std::multiset<std::pair<int, int>> holes = ReadTapeHoles(disk.Read("tour/DEMO.NCD"));
   EXPECT_THAT(holes, SizeIs(Gt(100)));
   EXPECT_THAT(holes, IsSubsetOf(solder_pads));
 }
