@@ -111,6 +111,16 @@ constexpr char kFilmsAndTape[] = R"(
   expect program BRELVAN
 )";
 
+constexpr char kKeeping[] = R"(
+  pick "To LAYOUT"
+  pick "True width"             # The drill tape left thin lines on.
+  pick 53 1
+  pick "Start menu"
+  field "Save board"
+  key Enter
+  expect "Saved C:\\DATA\\PATTERN.FLA"
+)";
+
 // The holes of pads and vias, in mils from the board's lower left corner.
 std::multiset<std::pair<int, int>> DrilledHoles(Kernel& kernel) {
   const Point corner = kernel.GetBoardOutline()->box.least;
@@ -146,6 +156,10 @@ TEST(FirstBoard, GoesFromAnOutlineToItsFilmsAndDrillTape) {
     EXPECT_THAT(film.draws, Not(IsEmpty())) << layer;
   }
   EXPECT_EQ(ReadTapeHoles(journey.Read("C:\\DATA\\PATTERN.NCD")), DrilledHoles(kernel));
+
+  ASSERT_TRUE(journey.Play(kKeeping));
+  EXPECT_NE(kernel.GetParameter(kParamDisplayToggles.true_widths), 0);
+  EXPECT_TRUE(journey.Exists("C:\\DATA\\PATTERN.FLA"));
 }
 
 }  // namespace
