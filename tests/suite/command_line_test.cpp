@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "support/run_tool.h"
 #include "support/temporary_directory.h"
@@ -55,6 +56,20 @@ TEST_F(CommandLine, OutputsLandBesideTheBoard) {
   )");
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(disk_.Read("my boards/COPY.FLA"), "");
+}
+
+TEST_F(CommandLine, AnInstalledSuiteTakesItsFilesFromBesideItself) {
+  const ToolRun install =
+      RunTool({"cmake", "--install", ETCHWORK_BUILD_DIRECTORY, "--prefix", At("usr")});
+  ASSERT_EQ(install.status, 0) << install.errors;
+  EXPECT_TRUE(std::filesystem::exists(At("usr/bin/bofriman")));
+  disk_.Write("usr/share/etchwork/SETUP.PRM", "as installed");
+
+  const ToolRun run =
+      RunTool({"env", "-i", "HOME=" + At("user"), At("usr/bin/etchwork"), "--script", "-"},
+              "expect program JOVANTIK");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(disk_.Read("user/.local/share/etchwork/SETUP.PRM"), "as installed");
 }
 
 TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {

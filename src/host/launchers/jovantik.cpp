@@ -30,7 +30,7 @@ enum Field : int {
 
 std::vector<StartField> StartFields(bool inches) {
   return {
-      {"Board", kOpenBoard, "Open board", "Load a saved board from the directory"},
+      {"Board", kOpenBoard, "Open board", "Load a board saved with Save board"},
       {"", kSaveBoard, "Save board", "Keep it under its name, or under a new one"},
       {"", kBoardEditor, "Board editor", "Place, route, edit and check the board"},
       {"Output", kPostprocessing, "Postprocessing", "Photoplots, drill tapes, pick-and-place"},

@@ -65,6 +65,9 @@ class StartScreen {
       Print(kExplanationColumn, "To begin: Board editor, ASCII file, Load", kQuietColours);
     }
     AddStateRow("Directory", kernel_.GetSystemString(SystemString::kDataDirectory));
+    if (!board.outline) {
+      Print(kExplanationColumn, "then DEMO, or NEWBOARD for a new board", kQuietColours);
+    }
     AddRow(kUnderStateRow);
   }
 
