@@ -91,7 +91,7 @@ testing::AssertionResult PlacedApart(Kernel& kernel) {
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult CopperOnFilm(Kernel& kernel, Layer layer, const std::string& text) {
+testing::AssertionResult LayerOnFilm(Kernel& kernel, Layer layer, const std::string& text) {
   const gerber::Film film = gerber::ReadFilm(text);
   if (!film.complaints.empty()) {
     return testing::AssertionFailure() << testing::PrintToString(film.complaints);

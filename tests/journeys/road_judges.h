@@ -15,9 +15,10 @@ namespace etchwork::journeys {
 // Every body lies inside the outline, and no two of them meet.
 testing::AssertionResult PlacedApart(Kernel& kernel);
 
-// Every pad and via of the layer is flashed in its place, and every track of the layer is exposed
-// along its length. The film's coordinates run from the outline's lower left corner.
-testing::AssertionResult CopperOnFilm(Kernel& kernel, Layer layer, const std::string& film);
+// Every pad and via that has a size on the layer, copper or mask, is flashed in its place at that
+// size, and every track of the layer is exposed along its length. The film's coordinates run from
+// the outline's lower left corner.
+testing::AssertionResult LayerOnFilm(Kernel& kernel, Layer layer, const std::string& film);
 
 // The tape drills each hole of the board in its place, with a tool of its diameter.
 testing::AssertionResult DrilledWhole(Kernel& kernel, const std::string& tape);

@@ -34,8 +34,8 @@ constexpr std::string_view kLoadTheOutline = R"(
   field "Board editor"
   pick "ASCII file"
   pick "Load"
-  field "PATTERN"
-  field "YES"
+  field "PATTERN"     # In the file window,
+  field "YES"         # and take it.
   expect "ASCII Database Load Completed O.K."
 )";
 
@@ -44,9 +44,9 @@ constexpr std::string_view kLoadTheOutline = R"(
 constexpr std::string_view kImportTheWirelist = R"(
   pick "Wirelist"
   expect "LAYOUT WIRELIST UPDATE"
-  field "NO"          # Not from the schematic editor's own directory:
-  field "DEMO"        # this wirelist,
-  field "YES"         # and read it.
+  field "NO"          # The wirelist is not named after the board:
+  field "DEMO"        # pick it in the file window,
+  field "YES"         # and take it.
   expect "Wirelist NAME: <DEMO> not equal Database NAME: <PATTERN>"
   field "Continue"
   expect program JOVANTIK
@@ -71,15 +71,15 @@ constexpr std::string_view kPlaceAutomatically = R"(
 constexpr std::string_view kRoute = R"(
   pick "Autorouter"
   expect program KESTRAVO
-  pick "Default"      # In Setup, Strategy.
-  pick "Run"
+  pick "Default"      # In Setup, Strategy: the default strategy,
+  pick "Run"          # run at once.
   pick 7 1            # Back from the strategy,
   pick 1 1            # and from the setup.
   pick "Status"
 )";
 
 constexpr std::string_view kLeaveTheRouter = R"(
-  pick 1 1
+  pick 1 1            # Back from the status.
   pick "To LAYOUT"
   expect program LAYOUT
 )";
@@ -113,8 +113,8 @@ constexpr std::string_view kCheckClearances = R"(
 constexpr std::string_view kMakeFilmsTapeAndList = R"(
   pick "Start menu"
   field "Postprocessing"
-  pick "BATCH"
-  pick 2 11           # A4,
+  pick "BATCH"        # A batch asks for its sheet first:
+  pick 2 11           # A4.
   pick "Done"
   pick "Layers"
   pick 102 17         # COMP.PRINT
@@ -123,7 +123,7 @@ constexpr std::string_view kMakeFilmsTapeAndList = R"(
   pick 102 4          # SOLD.LAYER
   pick 102 3          # SOLD.MASK
   pick 102 2          # SOLD.PRINT
-  pick 102 1
+  pick 102 1          # Done.
   pick "Return"
   pick 18 7           # Generate.
   expect "Sure to plot this Artwork Layout"
@@ -134,8 +134,9 @@ constexpr std::string_view kMakeFilmsTapeAndList = R"(
   pick "Disk file"
   pick "Make tape"
   expect "TAPE READY"
-  field 1
-  field 2
+  field 1             # Continue to the count of holes,
+  expect "Drill Template Plot required"
+  field 2             # and no template plot.
   pick "Return"
   expect program BRELVAN
 
@@ -156,6 +157,7 @@ constexpr std::string_view kExportDxf = R"(
   pick "To LAYOUT"
 )";
 
+// The board, with all it now holds, is saved under its name, and opened again.
 constexpr std::string_view kSave = R"(
   pick "Start menu"
   field "Save board"
@@ -167,7 +169,7 @@ constexpr std::string_view kReopen = R"(
   field "Open board"
   field "PATTERN"
   field "YES"
-  expect "4.800 x 3.600 inch"
+  expect "4.800 x 3.600 inch"  # The start menu tells the board's size.
 )";
 
 // The check's menus of the trace-trace and pad-trace tests show their clearance as "C >.008"".
@@ -220,8 +222,10 @@ TEST(WholeRoad, FromAnEmptyBoardToFilmsTapeListsDrawingAndBackAgain) {
     EXPECT_EQ(gerbv.status, 0) << film << gerbv.errors;
     EXPECT_EQ(gerbv.errors, "") << film;
   }
-  EXPECT_TRUE(CopperOnFilm(kernel, Layer::kComponent, journey.Read(FilmPath(2))));
-  EXPECT_TRUE(CopperOnFilm(kernel, Layer::kSolder, journey.Read(FilmPath(13))));
+  EXPECT_TRUE(LayerOnFilm(kernel, Layer::kComponent, journey.Read(FilmPath(2))));
+  EXPECT_TRUE(LayerOnFilm(kernel, Layer::kSolder, journey.Read(FilmPath(13))));
+  EXPECT_TRUE(LayerOnFilm(kernel, Layer::kComponentMask, journey.Read(FilmPath(1))));
+  EXPECT_TRUE(LayerOnFilm(kernel, Layer::kSolderMask, journey.Read(FilmPath(14))));
   EXPECT_TRUE(DrilledWhole(kernel, journey.Read("C:\\DATA\\PATTERN.NCD")));
   EXPECT_TRUE(ListedForPlacing(kernel, journey.Read("C:\\DATA\\PATTERN.P&P")));
 
