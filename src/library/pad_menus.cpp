@@ -45,7 +45,8 @@ std::optional<int> AskDiameter(Frame& frame, MenuItem item) {
       std::string("Diameter range ") + (units.inches ? "from .000 to .255\"" : "from .0 to 6.4 mm");
 
   // The prompt takes the message line back at once, so the note repeats the refusal.
-  for (std::string note = range;; note = refusal + ' ' + range) {
+  const std::string refused = refusal + ' ' + range;
+  for (std::string note = range;; note = refused) {
     const Answer answer = AskValue(frame, item, note);
     if (answer.empty()) return std::nullopt;
 

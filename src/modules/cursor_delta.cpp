@@ -9,7 +9,7 @@ namespace {
 
 std::string LengthText(int length, int units_per_inch, DeltaUnits units) {
   const double inches = static_cast<double>(length) / units_per_inch;
-  const std::string text = FormatNumber(inches, 3) + kInchMark;
+  std::string text = FormatNumber(inches, 3) + kInchMark;
   if (units == DeltaUnits::kInches) return text;
   return text + "/" + FormatNumber(inches * kMillimetresPerInch, 3) + "mm";
 }

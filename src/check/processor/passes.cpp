@@ -20,6 +20,8 @@ template <typename Record>
 Family FamilyOf(const std::vector<Record>& records) {
   std::vector<Primitive> items;
   std::vector<Box> extents;
+  items.reserve(records.size());
+  extents.reserve(records.size());
   for (const Record& record : records) {
     extents.push_back(items.emplace_back(PrimitiveOf(record)).Extent());
   }

@@ -40,7 +40,7 @@ std::optional<Landing> DragPoint(TraceEditor& editor, TraceId trace, int index, 
     if (input.IsCancel()) return std::nullopt;
     if (input.IsOnward()) {
       std::ranges::reverse(neighbours);
-    } else if (const auto landing = DropSelectedPoints(editor, trace, input.at, layer)) {
+    } else if (auto landing = DropSelectedPoints(editor, trace, input.at, layer)) {
       return landing;
     }
   }

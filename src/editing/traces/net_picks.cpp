@@ -7,7 +7,7 @@ namespace etchwork::editing::traces {
 
 std::optional<Net> PickNet(TraceEditor& editor, Point cursor) {
   const Landing place = ClassifyPlace(editor.kernel, editor.WindowAt(cursor), LayerFilter::Any());
-  const auto net = editor.kernel.GetNet(place.net);
+  auto net = editor.kernel.GetNet(place.net);
   if (!net) editor.dialogue.CancelCommand();
   return net;
 }

@@ -59,7 +59,7 @@ std::optional<Landing> DropSelectedPoints(TraceEditor& editor, TraceId trace, Po
   }
   nets->TakeOwn(NetOfTrace(kernel, trace));
 
-  const auto landing = LandPoint(editor, *nets, cursor, layer);
+  auto landing = LandPoint(editor, *nets, cursor, layer);
   if (landing) {
     kernel.MoveMarkedPoints(kPointSelected, landing->anchor);
     if (landing->crossed != trace) AddJunction(kernel, landing->crossed, layer, landing->at);

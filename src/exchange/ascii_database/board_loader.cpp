@@ -141,7 +141,7 @@ void StartEmptyBoard(Kernel& kernel) {
 LoadOutcome ReadAsciiDatabase(Kernel& kernel, TextReader& file) {
   StartEmptyBoard(kernel);
   Loader loader{kernel};
-  const LoadOutcome outcome = LoadRecords(loader, file);
+  LoadOutcome outcome = LoadRecords(loader, file);
   kernel.SelectPage(kBoardPage);
 
   if (outcome.status == Status::kRefused || outcome.status == Status::kOverflow) {

@@ -35,7 +35,7 @@ int RecordReader::TakeNumber(int least, int greatest) {
 
 std::string RecordReader::TakeBytes(int count) {
   if (!Skip(" ") || std::ssize(rest_) < count) Fail();
-  const std::string bytes(rest_.substr(0, count));
+  std::string bytes(rest_.substr(0, count));
   Skip(bytes);
   return bytes;
 }

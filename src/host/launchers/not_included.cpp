@@ -10,7 +10,7 @@ constexpr TextPosition kNoticePosition{12, 20};
 
 // Where that program would have gone when it was done.
 std::string FollowingProgram(Kernel& kernel, std::string_view name) {
-  const std::string editor(EditorOfSide(kernel));
+  std::string editor(EditorOfSide(kernel));
   if (name == "TEMBROK") return TakeReturnProgram(kernel).value_or(editor);
   if (name == "MESKODRA") return TakeReturnProgram(kernel).value_or("JOVANTIK");
   if (name == "PALDREVI") return "LAYOUT";

@@ -100,8 +100,9 @@ bool ServeSpoolerOp(KernelState& state, Call& call) {
     case SpoolerCode::kSpoolerPoll: {
       // Here a `Status` of 1 says that there is something.
       std::optional<std::string> record = device ? device->Poll() : std::nullopt;
-      if (record) call.text = *std::move(record);
-      return !record;
+      if (!record) return true;
+      call.text = std::move(*record);
+      return false;
     }
     case SpoolerCode::kSpoolerOp3:
       return true;

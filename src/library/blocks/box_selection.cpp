@@ -139,8 +139,8 @@ class MovingBox {
   }
 
   std::string Description() const {
-    const std::string offset = "dX=" + editor_.unit.Format(transform_.offset.x) +
-                               "  dY=" + editor_.unit.Format(transform_.offset.y);
+    std::string offset = "dX=" + editor_.unit.Format(transform_.offset.x) +
+                         "  dY=" + editor_.unit.Format(transform_.offset.y);
     if (transform_.quarter_turns == 0) return offset;
     return offset + " Rot." + NumberText(90 * transform_.quarter_turns) + "deg";
   }

@@ -122,7 +122,7 @@ std::optional<Figure> Drawing::BuildReferenceView(std::string_view name) {
   const bool turned = half.y <= half.x;
   const Placement placement{.origin = {kReferenceX, turned ? half.x : -half.y},
                             .rotation = turned ? kUprightRotation : 0};
-  const auto reference =
+  auto reference =
       AddFigure({.name = std::string(name), .symbol = kScratchSymbol, .placement = placement});
   if (!reference) return std::nullopt;
 
@@ -148,7 +148,7 @@ std::optional<Figure> Drawing::BuildGroupView(int group, std::string_view name,
     return std::nullopt;
   }
 
-  const auto figure = AddFigure({.name = std::string(name), .symbol = found->id, .group = group});
+  auto figure = AddFigure({.name = std::string(name), .symbol = found->id, .group = group});
   if (!figure) return std::nullopt;
 
   const Box box = MeasureSymbol(found->id);
@@ -166,6 +166,7 @@ int Drawing::GroupHeight(const Figure& group) {
 void Drawing::ArrangeGroups() {
   const std::vector<Figure> groups = Groups();
   std::vector<int> heights;
+  heights.reserve(groups.size());
   for (const Figure& group : groups) heights.push_back(GroupHeight(group));
   const std::vector<int> bottoms = BandBottoms(heights);
 

@@ -87,9 +87,9 @@ std::string WriteShapeFile(Frame& frame, const ShapeGroup& group, const std::str
 
   const auto symbol = frame.kernel.CreateSymbol(name);
   if (!symbol) return LibraryFull();
-  const std::string outcome = FillShapeSymbol(frame, *symbol, group)
-                                  ? WriteSymbolFile(frame, *symbol, path)
-                                  : LibraryFull();
+  std::string outcome = FillShapeSymbol(frame, *symbol, group)
+                            ? WriteSymbolFile(frame, *symbol, path)
+                            : LibraryFull();
   frame.kernel.DeleteSymbol(*symbol);
   return outcome;
 }

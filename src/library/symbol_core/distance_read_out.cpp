@@ -36,8 +36,8 @@ std::string DistanceReadOut::TextOf(Point offset, const TypedUnit& unit) const {
   constexpr int kAngleWidth = 4;
   const auto length = [&](double units) { return RightAligned(unit.Format(units), kLengthWidth); };
 
-  const std::string text = "dX=" + length(offset.x) + " dY=" + length(offset.y) +
-                           " D=" + length(Distance(offset, Point{}));
+  std::string text = "dX=" + length(offset.x) + " dY=" + length(offset.y) +
+                     " D=" + length(Distance(offset, Point{}));
   if (!shows_angle) return text;
   return text + " " + kAngleSign +
          RightAligned(std::to_string(Round(DirectionOf(offset))), kAngleWidth);

@@ -54,7 +54,7 @@ std::optional<SymbolElement> PickElement(SymbolEditor& editor, Point cursor,
   const int tolerance = editor.view.Tolerance();
   const PickWindow window = editor.view.WindowAt(cursor);
   int start = 0;
-  while (const auto element = NextCandidate(editor, search, window, start)) {
+  while (auto element = NextCandidate(editor, search, window, start)) {
     start = element->index + 1;
     if (!IsHit(*element, cursor, tolerance)) continue;
     if (search.wanted && !search.wanted(*element)) continue;

@@ -51,10 +51,12 @@ Shape SwingByCursor(SymbolElement line, const Ends& ends, Point cursor) {
   return line;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every reshape has the one signature.
 Shape ArcRadiusByCursor(SymbolElement arc, const Ends&, Point cursor) {
   return WithArc(arc, ChangeArcRadius(arc.AsArc(), cursor));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every reshape has the one signature.
 Shape ArcEndByCursor(SymbolElement arc, const Ends& ends, Point cursor) {
   return AsArc(arc, DragArcEnd(arc.AsArc(), ends.first_is_picked, cursor));
 }

@@ -68,7 +68,7 @@ class Fields {
 
   Point Place() { return {Number(), Number()}; }
   int Size() { return std::clamp(Number(kMilsPerInch), 0, kGreatestWord); }
-  int Degrees() { return Number(kQuarterTurn / 90); }
+  int Degrees() { return Number(kQuarterTurn / 90.0); }
 
   AirgapRole Role() {
     const auto role = static_cast<AirgapRole>(Number());

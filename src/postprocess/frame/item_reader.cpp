@@ -20,7 +20,7 @@ std::string ItemReader::Text() { return Take(reader_.ReadTextItem()); }
 std::string ItemReader::Line() { return Take(reader_.ReadLine()); }
 
 std::string ItemReader::Name() {
-  const std::string name = CutAtBlank(Text());
+  std::string name = CutAtBlank(Text());
   Require(!name.empty() && IsPlainName(name));
   return name;
 }

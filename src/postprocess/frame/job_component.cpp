@@ -8,7 +8,7 @@ namespace {
 std::optional<Component> FindJobComponent(Kernel& kernel, const JobPlace& place) {
   const PageId page = kernel.GetCurrentPage().id;
   if (!kernel.SelectPage(place.page)) return std::nullopt;
-  const auto component = kernel.FindComponent(place.component);
+  auto component = kernel.FindComponent(place.component);
   kernel.SelectPage(page);
   return component;
 }

@@ -23,7 +23,7 @@ void ShowDirectory(Kernel& kernel, MenuItem field, std::string_view directory) {
 }
 
 std::optional<std::string> ChangeDirectory(Frame& frame, MenuItem field) {
-  const auto directory = AskDirectory(frame, frame.kernel.GetCaption(field) + " - ");
+  auto directory = AskDirectory(frame, frame.kernel.GetCaption(field) + " - ");
   if (directory) ShowDirectory(frame.kernel, field, *directory);
   return directory;
 }

@@ -133,7 +133,7 @@ std::optional<ScriptAction> ParseAction(std::string_view utf8_line) {
   for (const Verb& verb : kVerbs) {
     if (verb.name != words->front().text) continue;
     if (verb.parse != ParseScreenshot) words = SplitWords(FromUtf8(utf8_line));
-    if (const Parsed action = words ? verb.parse(std::span(*words).subspan(1)) : std::nullopt) {
+    if (Parsed action = words ? verb.parse(std::span(*words).subspan(1)) : std::nullopt) {
       return action;
     }
     return Mistaken{std::string(verb.name) + " takes " + std::string(verb.usage)};
