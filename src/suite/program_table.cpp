@@ -13,6 +13,7 @@
 
 // Editing.
 #include "editing/components/huxmeri.h"
+#include "editing/grid_router/navisket.h"
 #include "editing/traces/voblin.h"
 
 // Clearance check.
@@ -72,6 +73,7 @@ ProgramTable AllPrograms() {
       // Editing.
       {"VOBLIN", RunVoblin},
       {"HUXMERI", RunHuxmeri},
+      {"NAVISKET", RunNavisket},
 
       // Clearance check.
       {"ZIMBOTEL", RunZimbotel},

@@ -144,13 +144,9 @@ bool RoutingGrid::MarkLine(Point to, int operation, int value) {
 
 bool RoutingGrid::IsViaSite(Point cell) const {
   if (!IsInner(cell) || (At(cell) & (kHole | kBuried)) != 0) return false;
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if ((Code({cell.x + dx, cell.y + dy}) & kHole) != 0) return false;
-    }
-  }
   for (const Point step : kSteps) {
     const int code = Code(Add(cell, step));
+    if ((code & kHole) != 0) return false;
     if ((code & kNoVia) != 0 && (code & kTarget) == 0) return false;
   }
   return true;
