@@ -123,6 +123,13 @@ void ShowRouteStatus(GridRouter& router, const LayerPair& pair) {
   router.dialogue.ShowStatusNote(note);
 }
 
+void MarkTraces(GridRouter& router, const LayerPair& pair) {
+  const auto outline = router.kernel.GetBoardOutline();
+  for (const Trace& trace : router.kernel.Traces()) {
+    if (!outline || trace.id != outline->trace) MarkTrace(router, trace.id, pair);
+  }
+}
+
 }  // namespace
 
 Point CellFrame::CellOf(Point at) const {
@@ -199,10 +206,7 @@ void PrepareGrid(GridRouter& router, const LayerPair& pair) {
   MarkPins(router);
   MarkVias(router);
   MarkBoardOutline(router);
-  const auto outline = router.kernel.GetBoardOutline();
-  for (const Trace& trace : router.kernel.Traces()) {
-    if (!outline || trace.id != outline->trace) MarkTrace(router, trace.id, pair);
-  }
+  MarkTraces(router, pair);
 }
 
 }  // namespace etchwork::editing::grid_router

@@ -45,8 +45,13 @@ class GridRouterJourney : public Journey {
     return reached;
   }
 
-  testing::AssertionResult IsSound() {
-    const Verdict verdict = JudgeBoard(kernel());
+  // Pins off the grid are joined by slanted tracks, which is no fault here.
+  testing::AssertionResult IsSound(bool allow_slants = false) {
+    Verdict verdict = JudgeBoard(kernel());
+    if (allow_slants) {
+      std::erase_if(verdict.faults,
+                    [](const std::string& fault) { return fault.ends_with("is slanted"); });
+    }
     if (!verdict.faults.empty()) {
       return testing::AssertionFailure() << testing::PrintToString(verdict.faults);
     }
@@ -164,6 +169,15 @@ TEST(GridRouterTest, BreakingARunLeavesASoundBoard) {
   EXPECT_THAT(journey.MessageLine(), testing::HasSubstr("FAILED"));
   EXPECT_TRUE(journey.IsSound());
   EXPECT_GT(journey.Count("FAILED"), 0);
+}
+
+TEST(GridRouterTest, RoutesTheDemoBoardSoundlyBeforeAndAfterOptimisation) {
+  GridRouterJourney journey({.board = "DEMO.ALA", .program = "NAVISKET"});
+  ASSERT_TRUE(journey.Play(kRouteAll));
+  EXPECT_TRUE(journey.IsSound(true));
+  ASSERT_TRUE(journey.Play(kOptimise));
+  ASSERT_TRUE(journey.Play(kRestart));
+  EXPECT_TRUE(journey.IsSound(true));
 }
 
 class GridRouterCrowdedBoard : public testing::TestWithParam<unsigned> {};
