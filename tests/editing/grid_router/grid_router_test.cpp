@@ -128,6 +128,27 @@ TEST(GridRouterTest, AWalledInPinStaysFailedAlsoAfterARestart) {
   EXPECT_EQ(journey.Count("TOTAL"), 4);
 }
 
+// The last pin joins the first; the walled-in one in the middle, nearer to it, stays the failed
+// one.
+TEST(GridRouterTest, APathThatEndsElsewhereLeavesTheOpenPinFailed) {
+  GridRouterJourney journey;
+  const PinId walled = journey.board.AddPin({600, 0});
+  const NetId net = journey.board.AddNetOf(
+      {journey.board.AddPin({0, 0}), walled, journey.board.AddPin({600, 400})});
+  for (int dx = -50; dx <= 50; dx += 50) {
+    for (int dy = -50; dy <= 50; dy += 50) {
+      if (dx != 0 || dy != 0) journey.board.AddPin({600 + dx, dy});
+    }
+  }
+  ASSERT_TRUE(journey.Play(kRouteAll));
+  EXPECT_TRUE(journey.IsSound());
+  EXPECT_EQ(journey.Count("ROUTED"), 2);
+  const auto failed = journey.kernel().FindMarkedNode(net, {kNodeFailed, kNodeFailed});
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->pin, walled);
+  EXPECT_FALSE(journey.kernel().FindMarkedNode(net, {kNodeFailed, kNodeFailed}, failed->index + 1));
+}
+
 TEST(GridRouterTest, OptimisationMovesALoneTraceToOneLayerAndDeletesItsVia) {
   GridRouterJourney journey;
   const NetId net = journey.board.AddNet({{0, 0}, {500, 400}});
@@ -178,6 +199,95 @@ TEST(GridRouterTest, RoutesTheDemoBoardSoundlyBeforeAndAfterOptimisation) {
   ASSERT_TRUE(journey.Play(kOptimise));
   ASSERT_TRUE(journey.Play(kRestart));
   EXPECT_TRUE(journey.IsSound(true));
+}
+
+TEST(GridRouterTest, ANetOfPickedPinsIsRoutedAlone) {
+  GridRouterJourney journey;
+  const PinId first = journey.board.AddPin({0, 0});
+  const PinId second = journey.board.AddPin({600, 300});
+  const PinId third = journey.board.AddPin({1200, 0});
+  const PinId left = journey.board.AddPin({0, 800});
+  const PinId right = journey.board.AddPin({600, 800});
+  journey.board.AddNetOf({left, right});
+  ASSERT_TRUE(journey.Play(R"(
+    pick 0 13
+    click 900 900
+    expect "PIN NOT FOUND"
+    click 0 0
+    click 600 300
+    click 600 300
+    expect "SELECTED X2, 1"
+    key F9
+    expect "COMPLETED : ROUTED 2"
+    key F10
+    expect "CANCELED"
+    key F9
+    expect "NET EMPTY"
+    key F8
+  )"));
+  EXPECT_TRUE(JudgeBoard(journey.kernel()).faults.empty());
+  const auto net = journey.kernel().FindPadNet(first);
+  ASSERT_TRUE(net);
+  EXPECT_EQ(journey.kernel().FindPadNet(second)->net, net->net);
+  EXPECT_EQ(journey.kernel().GetNet(net->net)->node_count, 2);
+
+  // A pin of another net joins the two nets, once the user agrees.
+  ASSERT_TRUE(journey.Play(R"(
+    pick 0 13
+    click 1200 0
+    click 600 800
+    expect "Merge net"
+    click 600 800
+    key F9
+    key F8
+  )"));
+  EXPECT_TRUE(journey.IsSound());
+  const auto joined = journey.kernel().FindPadNet(third);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(journey.kernel().FindPadNet(left)->net, joined->net);
+  EXPECT_EQ(journey.kernel().GetNet(joined->net)->node_count, 3);
+  EXPECT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
+}
+
+TEST(GridRouterTest, LayerPairsGoFromTheOutsideInAndAModeWithoutLayersEndsAtOnce) {
+  GridRouterJourney journey;
+  journey.board.AddNet({{0, 0}, {500, 0}});
+  // Signal layers 2, 7 and 13; no supply layers, which ends that pass at once.
+  ASSERT_TRUE(journey.Play(R"(
+    pick 1 14
+    pick 101 10
+    pick 1 9
+    pick 102 4
+    pick 102 15
+    pick 0 16
+  )"));
+  EXPECT_EQ(journey.Count("FAILED"), 0);
+  EXPECT_TRUE(journey.IsSound());
+}
+
+TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
+  GridRouterJourney journey;
+  journey.board.AddNet({{0, 0}, {500, 0}});
+  journey.board.AddNet({{1000, 800}, {1500, 800}});
+  ASSERT_TRUE(journey.Play(R"(
+    pick 1 17
+    pick 15 11
+    expect "DEFINE WINDOW !!"
+    pick 1 18
+    expect "DEFINE LEFT CORNER OF THE WINDOW"
+    click -100 -100
+    move 700 300
+    key F9
+    expect "WINDOW ON"
+    pick 0 16
+  )"));
+  EXPECT_EQ(journey.Count("ROUTED"), 2);
+  EXPECT_EQ(journey.Count("FAILED"), 2);
+  const auto window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->at, (Point{-100, -100}));
+  EXPECT_EQ(window->extent, (Point{800, 400}));
+  EXPECT_TRUE(journey.IsSound());
 }
 
 class GridRouterCrowdedBoard : public testing::TestWithParam<unsigned> {};
