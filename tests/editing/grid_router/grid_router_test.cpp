@@ -187,7 +187,7 @@ TEST(GridRouterTest, BreakingARunLeavesASoundBoard) {
   GridRouterJourney journey;
   MakeCrowdedBoard(journey.kernel(), {.seed = 3, .connections = 40});
   ASSERT_TRUE(journey.Play("interrupt F10 2000\npick 0 16"));
-  EXPECT_THAT(journey.MessageLine(), testing::HasSubstr("FAILED"));
+  EXPECT_THAT(journey.MessageLine(), testing::HasSubstr("BREAK : ROUTED"));
   EXPECT_TRUE(journey.IsSound());
   EXPECT_GT(journey.Count("FAILED"), 0);
 }
