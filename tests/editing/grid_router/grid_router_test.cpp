@@ -45,6 +45,19 @@ class GridRouterJourney : public Journey {
     return reached;
   }
 
+  // Points where a trace goes on on another layer, but that are neither vias nor pins.
+  int LayerChangesInTheOpen() {
+    int changes = 0;
+    for (const Trace& trace : kernel().Traces()) {
+      std::optional<Layer> before;
+      for (const auto& [from, to] : kernel().TraceSegments(trace.id)) {
+        if (before && *before != from.layer && from.kind == PointKind::kBend) ++changes;
+        before = from.layer;
+      }
+    }
+    return changes;
+  }
+
   // Pins off the grid are joined by slanted tracks, which is no fault here.
   testing::AssertionResult IsSound(bool allow_slants = false) {
     Verdict verdict = JudgeBoard(kernel());
@@ -101,6 +114,7 @@ TEST(GridRouterTest, RoutesAllNetsOfADipBoardSoundlyAndCompletely) {
   EXPECT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
   EXPECT_EQ(journey.Count("FAILED"), 0);
   EXPECT_EQ(journey.Count("ROUTED"), journey.Total());
+  EXPECT_EQ(journey.LayerChangesInTheOpen(), 0);
 
   ASSERT_TRUE(journey.Play(kOptimise));
   ASSERT_TRUE(journey.Play(kRestart));
@@ -303,6 +317,7 @@ TEST_P(GridRouterCrowdedBoard, StaysSoundThroughRoutingAndOptimisation) {
   ASSERT_TRUE(journey.Play(kRestart));
   EXPECT_TRUE(journey.IsSound());
   EXPECT_EQ(JudgeBoard(journey.kernel()).open_connections, open);
+  EXPECT_EQ(journey.LayerChangesInTheOpen(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GridRouterCrowdedBoard, testing::Values(1U, 2U, 4U));
