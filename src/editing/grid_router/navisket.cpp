@@ -13,10 +13,10 @@ namespace {
 
 constexpr ProgramOptions kProgram = {
     .name = "NAVISKET",
-    .traps = {.keys = kAllFunctionKeys},
+    .traps = {.keys = kAllFunctionKeys, .click = Sound{100, kClockTick}},
 };
 
-constexpr Sound kTickTone{100, kClockTick};
+constexpr Sound kGiveUpTone{2000, kClockTick};
 
 void RouteAllNets(GridRouter& router) { RouteAll(router, false); }
 void RouteUntilFail(GridRouter& router) { RouteAll(router, true); }
@@ -37,7 +37,7 @@ void Leave(GridRouter& router) {
 
 [[noreturn]] void GiveUp(GridRouter& router, std::string_view message) {
   router.dialogue.ShowMessage(message);
-  router.frame.speaker.Tone(kMissingModuleTone);
+  router.frame.speaker.Tone(kGiveUpTone);
   router.dialogue.PromptLine(message);
   router.frame.ChainProgram("LAYOUT");
 }
@@ -105,7 +105,6 @@ Event WaitForCommand(GridRouter& router) {
 
 void StartUp(GridRouter& router) {
   Kernel& kernel = router.kernel;
-  router.frame.speaker.Tone(kTickTone);
   kernel.DeleteSlot(SlotId(10014));
   kernel.CreateSlot(SlotId(10014), "ROUTWORK");
 

@@ -304,6 +304,11 @@ TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
   EXPECT_TRUE(journey.IsSound());
 }
 
+TEST(GridRouterTest, WithoutAnOutlineItGoesBackToTheBoardEditor) {
+  Journey journey({.program = "NAVISKET"});
+  ASSERT_TRUE(journey.Play("expect \"BOARD UNDF.\"\nkey Enter\nexpect program LAYOUT"));
+}
+
 class GridRouterCrowdedBoard : public testing::TestWithParam<unsigned> {};
 
 TEST_P(GridRouterCrowdedBoard, StaysSoundThroughRoutingAndOptimisation) {
