@@ -179,7 +179,7 @@ int DeleteUnusedVias(GridRouter& router) {
 void OptimiseTraces(GridRouter& router) {
   Kernel& kernel = router.kernel;
   Dialogue& dialogue = router.dialogue;
-  dialogue.WarnMessage("OPTIMALIZATION PASS 1");
+  dialogue.BeepMessage("OPTIMALIZATION PASS 1");
 
   const SegmentCounts counts = kernel.CountSegmentsByLayer();
   std::vector<Layer> used;
@@ -204,7 +204,7 @@ void OptimiseTraces(GridRouter& router) {
     MovePairSegments(router, pairs);
   }
 
-  dialogue.WarnMessage("OPTIMALIZATION PASS 2");
+  dialogue.BeepMessage("OPTIMALIZATION PASS 2");
   std::vector<Layer> order;
   for (const auto& [first, second] : pairs) {
     order.push_back(first);
@@ -215,7 +215,7 @@ void OptimiseTraces(GridRouter& router) {
   }
   DropLoneVias(router, order);
 
-  dialogue.WarnMessage("OPTIMALIZATION PASS 3");
+  dialogue.BeepMessage("OPTIMALIZATION PASS 3");
   const int deleted = DeleteUnusedVias(router);
   RedrawScreen(kernel);
   router.Conclude("COMPLETED  Deleted VIAS -  " + std::to_string(deleted));
