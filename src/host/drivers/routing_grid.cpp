@@ -389,6 +389,7 @@ void RoutingGrid::FindBoundStretches() {
       trace.stretch_of.push_back(stretch);
       const Segment& segment = trace.segments[k];
       ForEachLineCell(segment.from, segment.to, limit, [&](Point cell) {
+        if (!Inside(cell)) return;
         int& first = owner[Index(cell)];
         if (first < 0) {
           first = stretch;
@@ -417,6 +418,7 @@ void RoutingGrid::FindBoundStretches() {
         const Segment& segment = trace.segments[k];
         if (!IsInner(segment.from) || !IsInner(segment.to)) bound = true;
         ForEachLineCell(segment.from, segment.to, limit, [&](Point cell) {
+          if (!Inside(cell)) return;
           const int code = At(cell);
           if ((code & kNoVia) == 0 && shared[Index(cell)]) bound = true;
           if ((code & kNoVia) != 0 && cell != first_point && cell != last_point) bound = true;

@@ -138,6 +138,18 @@ TEST_F(RouteModuleTest, OptimisationKeepsTheLayersOfCrossingStretches) {
   EXPECT_FALSE(grid.IsViaNeeded({6, 9}));
 }
 
+TEST(RouteModuleWithoutGrid, AnswersWithoutAGrid) {
+  TestKernel kernel;
+  RoutingGridCalls grid{kernel.binding()};
+  ASSERT_TRUE(kernel.LoadModule(SystemString::kUtilityModule, kRouteModule));
+  grid.MovePen({1, 1});
+  grid.MarkLine({5, 1}, 0, 1);
+  EXPECT_TRUE(grid.MustKeepLayer({5, 1}));
+  EXPECT_EQ(grid.GetCell({1, 1}), 76);
+  EXPECT_FALSE(grid.ChooseTarget({1, 1}, kCellBothLayers));
+  EXPECT_FALSE(grid.FindPath(0, 0).found);
+}
+
 TEST_F(RouteModuleTest, RefusesGridsBeyondItsSizeAndUnknownCodes) {
   EXPECT_TRUE(grid.TestGridSize(700, 700));
   EXPECT_FALSE(grid.TestGridSize(701, 5));
