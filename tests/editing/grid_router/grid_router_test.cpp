@@ -279,6 +279,25 @@ TEST(GridRouterTest, LayerPairsGoFromTheOutsideInAndAModeWithoutLayersEndsAtOnce
   EXPECT_TRUE(journey.IsSound());
 }
 
+TEST(GridRouterTest, SupplyNetsWaitForTheSupplyPass) {
+  GridRouterJourney journey;
+  const NetId supply = journey.board.AddNet({{0, 0}, {600, 300}});
+  journey.kernel().SetNetFlags(supply, SetBits(kNetSupply));
+  const NetId signal = journey.board.AddNet({{0, 600}, {600, 900}});
+  ASSERT_TRUE(journey.Play("pick 1 10\npick 13 10\npick 0 16"));
+  EXPECT_TRUE(journey.kernel().NetTraces(supply).begin() ==
+              journey.kernel().NetTraces(supply).end());
+  EXPECT_FALSE(journey.kernel().NetTraces(signal).begin() ==
+               journey.kernel().NetTraces(signal).end());
+
+  ASSERT_TRUE(journey.Play("pick 1 10\npick 13 11\npick 1 15\npick 12 10\npick 0 16"));
+  EXPECT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
+  const auto supply_trace = *journey.kernel().NetTraces(supply).begin();
+  EXPECT_EQ(journey.kernel().GetTracePoint(supply_trace.id, 1)->width,
+            journey.kernel().GetParameterWord(ParamTraceWidths(4)));
+  EXPECT_TRUE(journey.IsSound());
+}
+
 TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
   GridRouterJourney journey;
   journey.board.AddNet({{0, 0}, {500, 0}});
