@@ -24,6 +24,18 @@ int RoundedCells(int mils) {
   return static_cast<int>(std::floor(static_cast<double>(mils) / kPitch + 0.5));
 }
 
+// A pin well away from its cell's centre reaches into the next cell, where a trace would touch it:
+// that cell is closed too.
+void MarkPinOffGrid(GridRouter& router, Point at, Point cell) {
+  const Point off = at - router.PlaceOf(cell);
+  const auto side = [](int mils) { return 4 * mils > kPitch ? 1 : 4 * mils < -kPitch ? -1 : 0; };
+  const Point toward{side(off.x), side(off.y)};
+  if (toward == Point{0, 0}) return;
+  for (const Point step : {Point{toward.x, 0}, Point{0, toward.y}, toward}) {
+    if (step != Point{0, 0}) router.grid.MarkCell(cell + step, kHoleShift, kPinValue);
+  }
+}
+
 void MarkPins(GridRouter& router) {
   Kernel& kernel = router.kernel;
   int row_changes = 0;
@@ -33,6 +45,7 @@ void MarkPins(GridRouter& router) {
     for (const PadRecord& pad : kernel.ComponentPins(component.id)) {
       const Point cell = router.CellOf(pad.at);
       router.grid.MarkCell(cell, kHoleShift, kPinValue);
+      MarkPinOffGrid(router, pad.at, cell);
       if (previous) {
         row_changes += cell.y != previous->y;
         column_changes += cell.x != previous->x;

@@ -323,6 +323,17 @@ TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
   EXPECT_TRUE(journey.IsSound());
 }
 
+// The grid has no room for the pad of a pin 20 mils off it; a trace in the next row would touch.
+TEST(GridRouterTest, KeepsTracesOffThePadsOfPinsBesideTheGrid) {
+  GridRouterJourney journey;
+  journey.board.AddNet({{0, 50}, {1000, 50}});
+  journey.board.AddNet({{500, 20}, {500, -150}});
+  ASSERT_TRUE(journey.Play(kRouteAll));
+
+  EXPECT_TRUE(journey.IsSound(true));
+  EXPECT_EQ(journey.Count("FAILED"), 0);
+}
+
 TEST(GridRouterTest, WithoutAnOutlineItGoesBackToTheBoardEditor) {
   Journey journey({.program = "NAVISKET"});
   ASSERT_TRUE(journey.Play("expect \"BOARD UNDF.\"\nkey Enter\nexpect program LAYOUT"));
