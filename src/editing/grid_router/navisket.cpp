@@ -22,11 +22,16 @@ void RouteAllNets(GridRouter& router) { RouteAll(router, false); }
 void RouteUntilFail(GridRouter& router) { RouteAll(router, true); }
 void Leave(GridRouter& router);
 
+// clang-format off
 constexpr Command<GridRouter> kCommands[] = {
-    {{kRouterMenu, 16}, RouteAllNets}, {{kRouterMenu, 15}, RouteUntilFail},
-    {{kRouterMenu, 13}, RouteNewNet},  {{kOptimiseMenu, 6}, OptimiseTraces},
-    {{kQuitMenu, 6}, Leave},           {{kSetupMenu, 18}, DefineRouteWindow},
+    {{kRouterMenu, 16}, RouteAllNets},
+    {{kRouterMenu, 15}, RouteUntilFail},
+    {{kRouterMenu, 13}, RouteNewNet},
+    {{kOptimiseMenu, 6}, OptimiseTraces},
+    {{kQuitMenu, 6}, Leave},
+    {{kSetupMenu, 18}, DefineRouteWindow},
 };
+// clang-format on
 
 void Leave(GridRouter& router) {
   router.settings.window = false;
