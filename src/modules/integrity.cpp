@@ -29,13 +29,18 @@ void MarkIntegrityWord(Kernel& kernel) {
                      *word | (IsSchematicSide(kernel) ? kSchematicChanged : kLayoutChanged));
 }
 
-void AnnotationWarning(Frame& frame) {
-  const bool schematic = IsSchematicSide(frame.kernel);
+std::string AnnotationWarningText(Kernel& kernel) {
+  const bool schematic = IsSchematicSide(kernel);
   const int other_side = schematic ? kLayoutChanged : kSchematicChanged;
-  if ((ReadIntegrityWord(frame.kernel).value_or(0) & other_side) == 0) return;
+  if ((ReadIntegrityWord(kernel).value_or(0) & other_side) == 0) return "";
 
   const std::string direction = schematic ? "Back" : "Front";
-  frame.dialogue.BeepMessage("Execute " + direction + " annotatation before any changes");
+  return "Execute " + direction + " annotatation before any changes";
+}
+
+void AnnotationWarning(Frame& frame) {
+  const std::string text = AnnotationWarningText(frame.kernel);
+  if (!text.empty()) frame.dialogue.BeepMessage(text);
 }
 
 }  // namespace etchwork

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "modules/frame.h"
 
@@ -21,5 +22,6 @@ void MarkIntegrityWord(Kernel& kernel);
 
 // Warns when the other side has changes that this one has not seen.
 void AnnotationWarning(Frame& frame);
+std::string AnnotationWarningText(Kernel& kernel);  // Empty when there is nothing to warn of.
 
 }  // namespace etchwork

@@ -14,6 +14,7 @@
 // Editing.
 #include "editing/components/huxmeri.h"
 #include "editing/dimensions/torneb.h"
+#include "editing/grid_router/navisket.h"
 #include "editing/stringers/velkotar.h"
 #include "editing/traces/voblin.h"
 
@@ -77,6 +78,7 @@ ProgramTable AllPrograms() {
       {"HUXMERI", RunHuxmeri},
       {"TORNEB", RunTorneb},
       {"VELKOTAR", RunVelkotar},
+      {"NAVISKET", RunNavisket},
 
       // Clearance check.
       {"ZIMBOTEL", RunZimbotel},

@@ -7,9 +7,11 @@
 #include "host/drivers/hpgl_driver.h"
 #include "host/drivers/vector_driver.h"
 #include "host/services/print_module.h"
+#include "host/services/route_module.h"
 #include "host/services/services.h"
 #include "host/services/sort_module.h"
 #include "kernel/codes/drivers.h"
+#include "kernel/routing_grid.h"
 #include "platform/text.h"
 
 namespace etchwork::host {
@@ -45,6 +47,10 @@ void LoadSpooler(KernelState& state) { state.modules.output_device = std::make_u
 
 void LoadSortModule(KernelState& state) { state.modules.utility = std::make_unique<SortModule>(); }
 
+void LoadRouteModule(KernelState& state) {
+  state.modules.utility = std::make_unique<RouteModule>();
+}
+
 void LoadPrintModule(KernelState& state) {
   state.modules.utility = std::make_unique<PrintModule>(
       [&state] { return OpenParallelPort(state); }, [&state] { return TakeCancelKey(state); });
@@ -66,6 +72,7 @@ constexpr Module kModules[] = {
     {"BEXOLT.BIN", LoadPort<OpenParallelPort>},
     {kSortModule, LoadSortModule},
     {kRasterPrinterModule, LoadPrintModule},
+    {kRouteModule, LoadRouteModule},
     {"MATRIX.BIN", LoadPrinterDriver},
 };
 

@@ -1,0 +1,452 @@
+#include "host/drivers/routing_grid.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <deque>
+
+namespace etchwork::host {
+namespace {
+
+constexpr int kFirstLayer = 4;
+constexpr int kSecondLayer = 8;
+constexpr int kBothLayers = kFirstLayer | kSecondLayer;
+constexpr int kUnreachable = 16;
+constexpr int kTarget = 32;
+constexpr int kHole = 64;
+constexpr int kNoVia = 128;
+constexpr int kVisible = 0xFF;
+
+// Hidden from the programs, and cleared only by a new grid.
+constexpr int kBuried = 0x100;
+constexpr int kLoose = 0x200;
+
+constexpr int kMarkOperation = 2;
+constexpr int kBuriedValue = 32;
+constexpr int kOutlineValue = 3;
+constexpr int kSupplyMode = 1;
+
+// Directions: right, up, left, down.
+constexpr Point kSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr int Reverse(int direction) { return (direction + 2) % 4; }
+constexpr bool IsHorizontal(int direction) { return direction % 2 == 0; }
+
+constexpr Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+int Distance(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+
+// The cells of a line from `from` to `to`, within the box [0, limit]: those whose centres lie
+// within half a step of it, measured along the larger of the two axes.
+template <typename Visit>
+void ForEachLineCell(Point from, Point to, Point limit, Visit visit) {
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  const int reach = std::abs(dx) + std::abs(dy);
+  const int x_low = std::max(std::min(from.x, to.x), 0);
+  const int x_high = std::min(std::max(from.x, to.x), limit.x);
+  const int y_low = std::max(std::min(from.y, to.y), 0);
+  const int y_high = std::min(std::max(from.y, to.y), limit.y);
+  for (int y = y_low; y <= y_high; ++y) {
+    for (int x = x_low; x <= x_high; ++x) {
+      const long long cross =
+          static_cast<long long>(x - from.x) * dy - static_cast<long long>(y - from.y) * dx;
+      if (2 * std::llabs(cross) <= reach) visit(Point{x, y});
+    }
+  }
+}
+
+}  // namespace
+
+bool RoutingGrid::FitsSize(int width, int height) {
+  return width >= 1 && width <= kLargestSide && height >= 1 && height <= kLargestSide;
+}
+
+bool RoutingGrid::Reset(int width, int height) {
+  if (!FitsSize(width, height)) return false;
+  width_ = width;
+  height_ = height;
+  cells_.assign(static_cast<std::size_t>(width + 2) * (height + 2), 0);
+  pen_ = {};
+  corners_.clear();
+  record_.clear();
+  stretches_known_ = false;
+  asked_trace_ = asked_segment_ = 0;
+  return true;
+}
+
+void RoutingGrid::KeepBits(int mask) {
+  const std::uint16_t keep = static_cast<std::uint16_t>((mask & kVisible) | ~kVisible);
+  for (std::uint16_t& code : cells_) code &= keep;
+  if (mask == 0 || mask == 1) {
+    record_.clear();
+    stretches_known_ = false;
+    asked_trace_ = asked_segment_ = 0;
+  }
+}
+
+bool RoutingGrid::Inside(Point cell) const {
+  return !cells_.empty() && cell.x >= 0 && cell.y >= 0 && cell.x <= width_ + 1 &&
+         cell.y <= height_ + 1;
+}
+
+bool RoutingGrid::IsInner(Point cell) const {
+  return !cells_.empty() && cell.x >= 1 && cell.y >= 1 && cell.x <= width_ && cell.y <= height_;
+}
+
+void RoutingGrid::Mark(Point cell, int operation, int value) {
+  if (Inside(cell) && operation >= 0 && operation < 8) At(cell) |= (value << operation) & kVisible;
+}
+
+void RoutingGrid::Unmark(Point cell, int operation, int value) {
+  if (Inside(cell) && operation >= 0 && operation < 8) {
+    At(cell) &= static_cast<std::uint16_t>(~((value << operation) & kVisible));
+  }
+}
+
+int RoutingGrid::Code(Point cell) const {
+  return Inside(cell) ? At(cell) & kVisible : kOutsideCode;
+}
+
+void RoutingGrid::MovePen(Point cell) {
+  pen_ = cell;
+  trace_begun_ = false;
+}
+
+bool RoutingGrid::MarkLine(Point to, int operation, int value) {
+  const Point from = pen_;
+  pen_ = to;
+  if (operation < 0 || operation >= 8) return false;
+  if (operation == 0) RecordSegment(from, to, value);
+
+  // The outline is drawn from the corner of the frame; only its first point counts.
+  const bool from_corner =
+      from == Point{0, 0} && operation == kMarkOperation && value == kOutlineValue && !trace_begun_;
+  trace_begun_ = true;
+  if (from_corner) {
+    Mark(to, operation, value);
+    return false;
+  }
+
+  const int bits = (value << operation) & kVisible;
+  const bool buries = operation == kMarkOperation && value == kBuriedValue;
+  bool met_copper = false;
+  ForEachLineCell(from, to, {width_ + 1, height_ + 1}, [&](Point cell) {
+    if (!Inside(cell)) return;
+    std::uint16_t& code = At(cell);
+    if (operation == kMarkOperation && cell != from && cell != to && (code & kHole) == 0 &&
+        (code & bits & kBothLayers) != 0) {
+      met_copper = true;
+    }
+    code |= bits;
+    if (buries) code |= kBuried;
+  });
+  return met_copper;
+}
+
+bool RoutingGrid::IsViaSite(Point cell) const {
+  if (!IsInner(cell) || (At(cell) & (kHole | kBuried)) != 0) return false;
+  for (const Point step : kSteps) {
+    const int code = Code(Add(cell, step));
+    if ((code & kHole) != 0) return false;
+    if ((code & kNoVia) != 0 && (code & kTarget) == 0) return false;
+  }
+  return true;
+}
+
+bool RoutingGrid::IsPossibleEnd(Point cell, int mask) const {
+  if (!IsInner(cell)) return false;
+  const int code = At(cell);
+  if ((code & kTarget) == 0 || (code & kUnreachable) != 0) return false;
+  if ((code & kHole) != 0) return true;
+  if (mask != kBothLayers) return (code & kBothLayers) == mask;
+  const int layers = code & kBothLayers;
+  return (layers == kFirstLayer || layers == kSecondLayer) && IsViaSite(cell);
+}
+
+std::optional<Point> RoutingGrid::ChooseTarget(Point start, int mask) {
+  start_ = start;
+  mask_ = mask;
+  end_ = {};
+  if (!IsInner(start)) return std::nullopt;
+  At(start) &= static_cast<std::uint16_t>(~kTarget);
+
+  std::optional<Point> best;
+  int best_distance = 0;
+  bool best_hole = false;
+  // Rows from the bottom and cells from the left, so that the first of equals is the lowest.
+  for (int y = 1; y <= height_; ++y) {
+    for (int x = 1; x <= width_; ++x) {
+      const Point cell{x, y};
+      if ((At(cell) & kTarget) == 0 || !IsPossibleEnd(cell, mask)) continue;
+      const int distance = Distance(cell, start);
+      const bool hole = (At(cell) & kHole) != 0;
+      if (!best || distance < best_distance || (distance == best_distance && hole && !best_hole)) {
+        best = cell;
+        best_distance = distance;
+        best_hole = hole;
+      }
+    }
+  }
+  if (best) end_ = *best;
+  return best;
+}
+
+bool RoutingGrid::IsNextToForeignHole(Point cell) const {
+  for (const Point step : kSteps) {
+    const Point next = Add(cell, step);
+    if (next == start_) continue;
+    const int code = Code(next);
+    if ((code & kHole) != 0 && (code & kTarget) == 0) return true;
+  }
+  return false;
+}
+
+bool RoutingGrid::CanEnter(Point cell, int direction, int mask, int mode) const {
+  if (!IsInner(cell)) return false;
+  if (cell == end_) return true;
+  const int code = At(cell);
+  const int layer = mask != kBothLayers       ? mask
+                    : IsHorizontal(direction) ? kFirstLayer
+                                              : kSecondLayer;
+  if ((code & (kHole | layer)) != 0) return false;
+  return mode != kSupplyMode || !IsNextToForeignHole(cell);
+}
+
+bool RoutingGrid::CanTurnAt(Point cell, int mask) const {
+  return mask != kBothLayers ||
+         (IsViaSite(cell) && (At(cell) & (kFirstLayer | kSecondLayer | kNoVia)) == 0);
+}
+
+bool RoutingGrid::FindPath(int preference, int mode) { return Search(preference, mode, {}, mask_); }
+
+bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int mask) {
+  corners_.clear();
+  another_target_ = false;
+  if (!IsInner(start_) || !IsInner(end_)) return false;
+
+  const int corner_cost = mask == kBothLayers ? 10 : 2;
+  const std::size_t states = cells_.size() * 4;
+  distance_.assign(states, kUnvisited);
+  parent_.assign(states, -1);
+
+  // The cheapest path first, by cost so far plus the distance still to go, which never
+  // overestimates. Costs are small numbers, so the queue is a row of buckets.
+  std::vector<std::vector<int>> buckets;
+  auto push = [&](int state, int cost, Point cell) {
+    const std::size_t rank = static_cast<std::size_t>(cost + Distance(cell, end_));
+    if (rank >= buckets.size()) buckets.resize(rank + 1);
+    buckets[rank].push_back(state);
+  };
+  auto in_band = [&](Point cell) {
+    return !band || (cell.x >= band->least.x && cell.x <= band->greatest.x &&
+                     cell.y >= band->least.y && cell.y <= band->greatest.y);
+  };
+
+  for (int direction = 0; direction < 4; ++direction) {
+    const Point next = Add(start_, kSteps[direction]);
+    if (!in_band(next) || !CanEnter(next, direction, mask, mode)) continue;
+    const bool against = preference == 1 ? IsHorizontal(direction) : !IsHorizontal(direction);
+    const int state = Index(next) * 4 + direction;
+    const int cost = 1 + (against ? 1 : 0);
+    if (cost < distance_[state]) {
+      distance_[state] = cost;
+      parent_[state] = -1;
+      push(state, cost, next);
+    }
+  }
+
+  int found = -1;
+  for (std::size_t rank = 0; rank < buckets.size() && found < 0; ++rank) {
+    for (std::size_t k = 0; k < buckets[rank].size(); ++k) {
+      const int state = buckets[rank][k];
+      const int index = state / 4;
+      const int direction = state % 4;
+      const Point cell{index % (width_ + 2), index / (width_ + 2)};
+      const int cost = distance_[state];
+      if (cost + Distance(cell, end_) != static_cast<int>(rank)) continue;  // Stale.
+      if (cell == end_) {
+        found = state;
+        break;
+      }
+      for (int turn = 0; turn < 4; ++turn) {
+        if (turn == Reverse(direction)) continue;
+        const bool corner = turn != direction;
+        if (corner && !CanTurnAt(cell, mask)) continue;
+        const Point next = Add(cell, kSteps[turn]);
+        if (!in_band(next) || !CanEnter(next, turn, mask, mode)) continue;
+        const int next_state = Index(next) * 4 + turn;
+        const int next_cost = cost + 1 + (corner ? corner_cost : 0);
+        if (next_cost < distance_[next_state]) {
+          distance_[next_state] = next_cost;
+          parent_[next_state] = state;
+          push(next_state, next_cost, next);
+        }
+      }
+    }
+  }
+
+  if (found < 0) {
+    if (!band) MarkUnreachableEnds(mask);
+    return false;
+  }
+
+  // Back from the end: a corner is where the direction changes.
+  for (int state = found; parent_[state] >= 0; state = parent_[state]) {
+    if (parent_[state] % 4 != state % 4) {
+      const int index = parent_[state] / 4;
+      corners_.push_back({index % (width_ + 2), index / (width_ + 2)});
+    }
+  }
+  std::reverse(corners_.begin(), corners_.end());
+  return true;
+}
+
+// After a failed search: an end that no cell reached could step into is of no use for this start.
+void RoutingGrid::MarkUnreachableEnds(int mask) {
+  auto entered_from = [&](Point end) {
+    for (int turn = 0; turn < 4; ++turn) {
+      const Point from = Add(end, kSteps[Reverse(turn)]);
+      if (from == start_) return true;
+      if (!Inside(from)) continue;
+      for (int direction = 0; direction < 4; ++direction) {
+        if (direction == Reverse(turn)) continue;
+        if (distance_[Index(from) * 4 + direction] == kUnvisited) continue;
+        if (direction == turn || CanTurnAt(from, mask)) return true;
+      }
+    }
+    return false;
+  };
+  for (int y = 1; y <= height_; ++y) {
+    for (int x = 1; x <= width_; ++x) {
+      const Point cell{x, y};
+      if (!IsPossibleEnd(cell, mask)) continue;
+      if (cell == end_ || !entered_from(cell)) {
+        At(cell) |= kUnreachable;
+      } else {
+        another_target_ = true;
+      }
+    }
+  }
+}
+
+std::optional<Point> RoutingGrid::NextCorner() {
+  if (corners_.empty()) return std::nullopt;
+  const Point corner = corners_.back();
+  corners_.pop_back();
+  return corner;
+}
+
+RoutingGrid::MemoryPath RoutingGrid::FindMemoryPath(Point target, int row_mask, int column_mask) {
+  const Point start = pen_;
+  corners_.clear();
+  const bool on_row = start.y == target.y;
+  const bool on_column = start.x == target.x;
+  const bool usable = IsInner(start) && IsInner(target) && start != target &&
+                      (on_row || on_column) && (At(target) & kLoose) == 0;
+  if (usable) {
+    start_ = start;
+    end_ = target;
+    Box band = Box::Spanning(start, target);
+    if (on_row) {
+      band.least.y -= 1;
+      band.greatest.y += 1;
+    } else {
+      band.least.x -= 1;
+      band.greatest.x += 1;
+    }
+    const int mask = on_row ? row_mask : column_mask;
+    if (mask == kFirstLayer || mask == kSecondLayer) {
+      if (Search(on_row ? 0 : 1, 0, band, mask)) {
+        At(start) &= static_cast<std::uint16_t>(~kLoose);
+        return {.found = true, .on_column = !on_row && row_mask != column_mask};
+      }
+    }
+  }
+  if (Inside(start)) At(start) |= kLoose;
+  return {};
+}
+
+void RoutingGrid::RecordSegment(Point from, Point to, int value) {
+  if (!trace_begun_ || record_.empty()) record_.emplace_back();
+  record_.back().segments.push_back({from, to, value});
+  stretches_known_ = false;
+}
+
+void RoutingGrid::FindBoundStretches() {
+  stretches_known_ = true;
+  const Point limit{width_ + 1, height_ + 1};
+
+  // Which stretch first covered each cell, and whether another covers it too.
+  std::vector<int> owner(cells_.size(), -1);
+  std::vector<bool> shared(cells_.size(), false);
+  int stretch_count = 0;
+  for (RecordedTrace& trace : record_) {
+    trace.stretch_of.clear();
+    int stretch = -1;
+    for (std::size_t k = 0; k < trace.segments.size(); ++k) {
+      if (k == 0 || trace.segments[k].value != trace.segments[k - 1].value) {
+        stretch = stretch_count++;
+      }
+      trace.stretch_of.push_back(stretch);
+      const Segment& segment = trace.segments[k];
+      ForEachLineCell(segment.from, segment.to, limit, [&](Point cell) {
+        if (!Inside(cell)) return;
+        int& first = owner[Index(cell)];
+        if (first < 0) {
+          first = stretch;
+        } else if (first != stretch) {
+          shared[Index(cell)] = true;
+        }
+      });
+    }
+  }
+
+  for (RecordedTrace& trace : record_) {
+    const std::size_t count = trace.segments.size();
+    const int first_stretch = count > 0 ? trace.stretch_of.front() : 0;
+    const int stretches = count > 0 ? trace.stretch_of.back() - first_stretch + 1 : 0;
+    const bool off_pair = std::any_of(trace.segments.begin(), trace.segments.end(),
+                                      [](const Segment& segment) { return segment.value == 0; });
+    trace.bound.assign(stretches, off_pair || stretches == 1);
+    std::size_t begin = 0;
+    while (begin < count) {
+      std::size_t end = begin;
+      while (end + 1 < count && trace.stretch_of[end + 1] == trace.stretch_of[begin]) ++end;
+      const Point first_point = trace.segments[begin].from;
+      const Point last_point = trace.segments[end].to;
+      bool bound = false;
+      for (std::size_t k = begin; k <= end && !bound; ++k) {
+        const Segment& segment = trace.segments[k];
+        if (!IsInner(segment.from) || !IsInner(segment.to)) bound = true;
+        ForEachLineCell(segment.from, segment.to, limit, [&](Point cell) {
+          if (!Inside(cell)) return;
+          const int code = At(cell);
+          if ((code & kNoVia) == 0 && shared[Index(cell)]) bound = true;
+          if ((code & kNoVia) != 0 && cell != first_point && cell != last_point) bound = true;
+        });
+      }
+      if (bound) trace.bound[trace.stretch_of[begin] - first_stretch] = true;
+      begin = end + 1;
+    }
+  }
+}
+
+bool RoutingGrid::MustKeepLayer(Point cell) {
+  if (!stretches_known_) FindBoundStretches();
+  for (; asked_trace_ < record_.size(); ++asked_trace_, asked_segment_ = 0) {
+    const RecordedTrace& trace = record_[asked_trace_];
+    for (; asked_segment_ < trace.segments.size(); ++asked_segment_) {
+      if (trace.segments[asked_segment_].to != cell) continue;
+      const int stretch = trace.stretch_of[asked_segment_] - trace.stretch_of.front();
+      ++asked_segment_;
+      return trace.bound[stretch];
+    }
+  }
+  return true;
+}
+
+bool RoutingGrid::IsViaNeeded(Point cell) const {
+  const int code = Code(cell);
+  return (code & kHole) != 0 || std::popcount(static_cast<unsigned>(code & 63)) >= 2;
+}
+
+}  // namespace etchwork::host

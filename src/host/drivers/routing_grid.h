@@ -1,0 +1,125 @@
+// FLIMAR.BIN, the maze router: a grid of 50-mil cells, each holding a byte of marks, a path search
+// over two layers, and what the trace optimisation asks of the grid.
+//
+// Marking a cell ORs `value << operation` into its code. While routing the bits mean:
+//   4, 8  copper on the first and second layer of the pair
+//   16    a target that the last search could not reach
+//   32    a target: copper of the net being routed
+//   64    a hole (pin or via), closed on both layers
+//   128   no via here or next to it
+// The optimisation gives the bits meanings of its own, one for each layer that it looks at.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "kernel/geometry.h"
+
+namespace etchwork::host {
+
+class RoutingGrid {
+ public:
+  static constexpr int kLargestSide = 700;
+  static constexpr int kOutsideCode = 76;  // What a cell beyond the frame reads as.
+
+  static bool FitsSize(int width, int height);
+
+  // False, changing nothing, when the size does not fit.
+  bool Reset(int width, int height);
+
+  // Every code := code AND mask. Codes 0 and 1 also forget the recorded trace segments.
+  void KeepBits(int mask);
+
+  void Mark(Point cell, int operation, int value);
+  void Unmark(Point cell, int operation, int value);
+  int Code(Point cell) const;
+
+  void MovePen(Point cell);
+
+  // From the pen, which moves to `to`. True, with operation 2, where a cell between the ends that
+  // has no hole already had a layer bit that the line sets.
+  bool MarkLine(Point to, int operation, int value);
+
+  // Chooses the nearest possible end from `start` for the layers of `mask` (4, 8 or 12).
+  std::optional<Point> ChooseTarget(Point start, int mask);
+
+  // Searches from the start of the last ChooseTarget to its end. When there is no way, the ends
+  // that the search could not have entered are marked unreachable, and `another_target` tells
+  // whether any end is left.
+  bool FindPath(int preference, int mode);
+  bool another_target() const { return another_target_; }
+
+  // The corners of the last path found, from its end back to its start.
+  std::optional<Point> NextCorner();
+
+  // The memory router: a path between two cells in one row or column that stays within one cell
+  // of their line. The marks are the layer masks of rows and of columns.
+  struct MemoryPath {
+    bool found = false;
+    bool on_column = false;
+  };
+  MemoryPath FindMemoryPath(Point target, int row_mask, int column_mask);
+
+  // Optimisation: whether the stretch of the next recorded segment that ends at `cell` must keep
+  // its layer.
+  bool MustKeepLayer(Point cell);
+
+  // Optimisation: whether a via at this cell joins anything.
+  bool IsViaNeeded(Point cell) const;
+
+ private:
+  struct Segment {
+    Point from;
+    Point to;
+    int value = 0;
+  };
+  struct RecordedTrace {
+    std::vector<Segment> segments;
+    std::vector<int> stretch_of;  // For each segment.
+    std::vector<bool> bound;      // For each stretch.
+  };
+
+  bool Inside(Point cell) const;
+  bool IsInner(Point cell) const;
+  int Index(Point cell) const { return cell.y * (width_ + 2) + cell.x; }
+  std::uint16_t& At(Point cell) { return cells_[Index(cell)]; }
+  std::uint16_t At(Point cell) const { return cells_[Index(cell)]; }
+
+  bool IsViaSite(Point cell) const;
+  bool IsPossibleEnd(Point cell, int mask) const;
+  bool CanEnter(Point cell, int direction, int mask, int mode) const;
+  bool CanTurnAt(Point cell, int mask) const;
+  bool IsNextToForeignHole(Point cell) const;
+
+  // From start_ to end_; a band, where given, holds the path.
+  bool Search(int preference, int mode, std::optional<Box> band, int mask);
+  void MarkUnreachableEnds(int mask);
+
+  void RecordSegment(Point from, Point to, int value);
+  void FindBoundStretches();
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint16_t> cells_;  // Bits 8 and up are hidden from the programs.
+  Point pen_;
+
+  // Of the search.
+  Point start_;
+  Point end_;
+  int mask_ = 0;
+  bool another_target_ = false;
+  std::vector<Point> corners_;  // From the start to the end.
+  static constexpr int kUnvisited = 1 << 30;
+  std::vector<int> distance_;  // For each cell and the direction in which it was entered.
+  std::vector<int> parent_;
+
+  // Of the optimisation.
+  std::vector<RecordedTrace> record_;
+  bool trace_begun_ = false;
+  bool stretches_known_ = false;
+  std::size_t asked_trace_ = 0;
+  std::size_t asked_segment_ = 0;
+};
+
+}  // namespace etchwork::host
