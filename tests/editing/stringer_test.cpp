@@ -123,6 +123,21 @@ TEST(Stringers, GoRoundCopperOnlyWhenTheFanIsOn) {
        [](Kernel& kernel) {
          kernel.CreateVia({1120, 0});
        }},
+      {"trace of no length",
+       [](Kernel& kernel) {
+         const TraceId trace = *kernel.CreateTrace();
+         for (int point = 0; point < 2; ++point) {
+           kernel.AddTracePoint(trace, Anchor::At({1120, 0}), kTop, 50);
+         }
+       }},
+      {"copper ring of a component",
+       [](Kernel& kernel) {
+         const SymbolId ring = *kernel.CreateSymbol("RING");
+         kernel.AddSymbolElement(ring, SymbolElement::MakeCircle({}, 25, kTop, 1));
+         const ComponentId part = *kernel.CreateComponent("L1");
+         kernel.SetComponentSymbol(part, ring);
+         kernel.MoveComponent(part, {1120, 0});
+       }},
       {"arc before a block of copper",
        [](Kernel& kernel) {
          const SymbolId area = *kernel.CreateSymbol("@GND2", CopperAreaSymbol(2));
@@ -204,6 +219,18 @@ TEST(Stringers, GrowLongerUntilTheViaIsClear) {
   EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> 1055,0"));
   EXPECT_EQ(kernel.GetTracePoint(kernel.Traces().First()->id, 1)->width,
             kernel.GetParameterWord(ParamTraceWidths(1)));
+  journey.ExpectTidy();
+}
+
+// Copper that belongs to the pad widens it and stands in nobody's way.
+TEST(Stringers, StartBeyondThePadsOwnCopper) {
+  StringerJourney journey;
+  Kernel& kernel = journey.kernel();
+  SymbolElement lead = SymbolElement::MakeLine({50, 0}, {100, 0}, kTop, 20);
+  lead.link = -2;
+  kernel.AddWholeElement(kernel.GetComponent(journey.part)->symbol, lead);
+  ASSERT_TRUE(journey.Play("pick \"Route pad\"\nclick 1000 0\nexpect \"U1, 2 routing O.K\""));
+  EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> via 1093,0"));
   journey.ExpectTidy();
 }
 
@@ -356,6 +383,12 @@ TEST(Stringers, ShowTheNetOfAPinATraceOrACopperArea) {
   kernel.AddTracePoint(trace, Anchor::At({400, 300}), kTop, 13);
   const SymbolId area = *kernel.CreateSymbol("@GND3", CopperAreaSymbol(3));
   kernel.AddSymbolElement(area, SymbolElement::MakeRectangle({-1000, -1000}, {200, 200}, kTop, 0));
+  const SymbolId named = *kernel.CreateSymbol("@SIG4", CopperAreaSymbol(4));
+  kernel.AddSymbolElement(named, SymbolElement::MakeRectangle({-1000, 1000}, {200, 200}, kTop, 0));
+  SymbolElement name = SymbolElement::MakeText({-1000, 1300}, "SIG", kTop, 1, 0);
+  name.flags = kAttributeText;
+  name.link = kNameTextLink;
+  kernel.AddWholeElement(named, name);
   const ComponentId loose = *kernel.CreateComponent("R9");
   kernel.SetComponentSymbol(loose, kernel.GetComponent(journey.part)->symbol);
   kernel.MoveComponent(loose, {0, -500});
@@ -370,7 +403,9 @@ TEST(Stringers, ShowTheNetOfAPinATraceOrACopperArea) {
     expect "Unconnected"
     click -900 -900
     expect "In - SPL0"
+    click -900 1100
   )"));
+  EXPECT_EQ(journey.MessageLine(), "In - SIG");
 }
 
 TEST(StringerGeometry, LeaveTheComponentOutward) {
