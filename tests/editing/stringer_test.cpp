@@ -368,6 +368,41 @@ TEST(Stringers, RouteAndCountTheReferenceNet) {
   ASSERT_TRUE(journey.Play("pick \"To LAYOUT\"\nexpect program LAYOUT"));
 }
 
+// Two nets whose pads alternate along the rows of a small-outline package, 50 mils apart: the vias
+// of the second net must find room between those of the first.
+TEST(Stringers, KeepTheStringersOfNeighbouringNetsApart) {
+  Journey journey({.board = "NEWBOARD.ALA"});
+  Kernel& kernel = journey.kernel();
+  const SymbolId package = *kernel.CreateSymbol("SO16");
+  for (const int y : {-100, 100}) {
+    for (int x = -175; x <= 175; x += 50)
+      kernel.AddSymbolPad(package, {x, y}, {.component_layer = 25});
+  }
+  const ComponentId part = *kernel.CreateComponent("U1");
+  kernel.SetComponentSymbol(part, package);
+  const NetId odd = *kernel.CreateNet("ODD");
+  const NetId even = *kernel.CreateNet("EVEN");
+  for (int pin = 1; pin <= 16; ++pin) kernel.AddNetNode(pin % 2 ? odd : even, {part, pin}, 0);
+
+  ASSERT_TRUE(journey.Play(R"(
+    pick 29 10
+    pick 77 3
+    pick 77 17
+    type "ODD"
+    pick "Route net"
+    key Enter
+    expect "To route: 8/Routed: 8"
+    pick 77 17
+    type "EVEN"
+    pick "Route net"
+    key Enter
+  )"));
+  EXPECT_EQ(journey.MessageLine(), "To route: 8/Routed: 8");
+  const Verdict verdict = JudgeBoard(kernel);
+  EXPECT_THAT(verdict.faults, IsEmpty());
+  EXPECT_GE(verdict.least_gap, 7.5);
+}
+
 TEST(Stringers, NeedABoard) {
   Journey journey({.program = "VELKOTAR"});
   ASSERT_TRUE(journey.Play("expect \"BOARD UNDEFINED\"\nexpect program LAYOUT"));
