@@ -145,6 +145,13 @@ TEST(Stringers, GoRoundCopperOnlyWhenTheFanIsOn) {
                                  SymbolElement::MakeArc({{1063, 0}, 200, 720, 720}, kTop, 10));
          kernel.AddSymbolElement(area, SymbolElement::MakeRectangle({1075, -5}, {10, 10}, kTop, 0));
        }},
+      {"round end of a wide arc",
+       [](Kernel& kernel) {
+         // Only the end of the arc, at (1063, 50), reaches down into the via's box.
+         const SymbolId area = *kernel.CreateSymbol("@GND2", CopperAreaSymbol(2));
+         kernel.AddSymbolElement(area,
+                                 SymbolElement::MakeArc({{1263, 50}, 200, 720, -360}, kTop, 40));
+       }},
       {"pad that is square on the solder side only",
        [](Kernel& kernel) {
          // Round, its disc would miss the via's box; square, its corner comes within 7 mils.
