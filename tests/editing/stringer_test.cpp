@@ -123,12 +123,34 @@ TEST(Stringers, GoRoundCopperOnlyWhenTheFanIsOn) {
        [](Kernel& kernel) {
          kernel.CreateVia({1120, 0});
        }},
+      {"trace of no length",
+       [](Kernel& kernel) {
+         const TraceId trace = *kernel.CreateTrace();
+         for (int point = 0; point < 2; ++point) {
+           kernel.AddTracePoint(trace, Anchor::At({1120, 0}), kTop, 50);
+         }
+       }},
+      {"copper ring of a component",
+       [](Kernel& kernel) {
+         const SymbolId ring = *kernel.CreateSymbol("RING");
+         kernel.AddSymbolElement(ring, SymbolElement::MakeCircle({}, 25, kTop, 1));
+         const ComponentId part = *kernel.CreateComponent("L1");
+         kernel.SetComponentSymbol(part, ring);
+         kernel.MoveComponent(part, {1120, 0});
+       }},
       {"arc before a block of copper",
        [](Kernel& kernel) {
          const SymbolId area = *kernel.CreateSymbol("@GND2", CopperAreaSymbol(2));
          kernel.AddSymbolElement(area,
                                  SymbolElement::MakeArc({{1063, 0}, 200, 720, 720}, kTop, 10));
          kernel.AddSymbolElement(area, SymbolElement::MakeRectangle({1075, -5}, {10, 10}, kTop, 0));
+       }},
+      {"round end of a wide arc",
+       [](Kernel& kernel) {
+         // Only the end of the arc, at (1063, 50), reaches down into the via's box.
+         const SymbolId area = *kernel.CreateSymbol("@GND2", CopperAreaSymbol(2));
+         kernel.AddSymbolElement(area,
+                                 SymbolElement::MakeArc({{1263, 50}, 200, 720, -360}, kTop, 40));
        }},
       {"pad that is square on the solder side only",
        [](Kernel& kernel) {
@@ -204,6 +226,18 @@ TEST(Stringers, GrowLongerUntilTheViaIsClear) {
   EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> 1055,0"));
   EXPECT_EQ(kernel.GetTracePoint(kernel.Traces().First()->id, 1)->width,
             kernel.GetParameterWord(ParamTraceWidths(1)));
+  journey.ExpectTidy();
+}
+
+// Copper that belongs to the pad widens it and stands in nobody's way.
+TEST(Stringers, StartBeyondThePadsOwnCopper) {
+  StringerJourney journey;
+  Kernel& kernel = journey.kernel();
+  SymbolElement lead = SymbolElement::MakeLine({50, 0}, {100, 0}, kTop, 20);
+  lead.link = -2;
+  kernel.AddWholeElement(kernel.GetComponent(journey.part)->symbol, lead);
+  ASSERT_TRUE(journey.Play("pick \"Route pad\"\nclick 1000 0\nexpect \"U1, 2 routing O.K\""));
+  EXPECT_THAT(journey.Stringers(), ElementsAre("SIG pin 2 -> via 1093,0"));
   journey.ExpectTidy();
 }
 
@@ -341,6 +375,41 @@ TEST(Stringers, RouteAndCountTheReferenceNet) {
   ASSERT_TRUE(journey.Play("pick \"To LAYOUT\"\nexpect program LAYOUT"));
 }
 
+// Two nets whose pads alternate along the rows of a small-outline package, 50 mils apart: the vias
+// of the second net must find room between those of the first.
+TEST(Stringers, KeepTheStringersOfNeighbouringNetsApart) {
+  Journey journey({.board = "NEWBOARD.ALA"});
+  Kernel& kernel = journey.kernel();
+  const SymbolId package = *kernel.CreateSymbol("SO16");
+  for (const int y : {-100, 100}) {
+    for (int x = -175; x <= 175; x += 50)
+      kernel.AddSymbolPad(package, {x, y}, {.component_layer = 25});
+  }
+  const ComponentId part = *kernel.CreateComponent("U1");
+  kernel.SetComponentSymbol(part, package);
+  const NetId odd = *kernel.CreateNet("ODD");
+  const NetId even = *kernel.CreateNet("EVEN");
+  for (int pin = 1; pin <= 16; ++pin) kernel.AddNetNode(pin % 2 ? odd : even, {part, pin}, 0);
+
+  ASSERT_TRUE(journey.Play(R"(
+    pick 29 10
+    pick 77 3
+    pick 77 17
+    type "ODD"
+    pick "Route net"
+    key Enter
+    expect "To route: 8/Routed: 8"
+    pick 77 17
+    type "EVEN"
+    pick "Route net"
+    key Enter
+  )"));
+  EXPECT_EQ(journey.MessageLine(), "To route: 8/Routed: 8");
+  const Verdict verdict = JudgeBoard(kernel);
+  EXPECT_THAT(verdict.faults, IsEmpty());
+  EXPECT_GE(verdict.least_gap, 7.5);
+}
+
 TEST(Stringers, NeedABoard) {
   Journey journey({.program = "VELKOTAR"});
   ASSERT_TRUE(journey.Play("expect \"BOARD UNDEFINED\"\nexpect program LAYOUT"));
@@ -356,6 +425,12 @@ TEST(Stringers, ShowTheNetOfAPinATraceOrACopperArea) {
   kernel.AddTracePoint(trace, Anchor::At({400, 300}), kTop, 13);
   const SymbolId area = *kernel.CreateSymbol("@GND3", CopperAreaSymbol(3));
   kernel.AddSymbolElement(area, SymbolElement::MakeRectangle({-1000, -1000}, {200, 200}, kTop, 0));
+  const SymbolId named = *kernel.CreateSymbol("@SIG4", CopperAreaSymbol(4));
+  kernel.AddSymbolElement(named, SymbolElement::MakeRectangle({-1000, 1000}, {200, 200}, kTop, 0));
+  SymbolElement name = SymbolElement::MakeText({-1000, 1300}, "SIG", kTop, 1, 0);
+  name.flags = kAttributeText;
+  name.link = kNameTextLink;
+  kernel.AddWholeElement(named, name);
   const ComponentId loose = *kernel.CreateComponent("R9");
   kernel.SetComponentSymbol(loose, kernel.GetComponent(journey.part)->symbol);
   kernel.MoveComponent(loose, {0, -500});
@@ -370,7 +445,9 @@ TEST(Stringers, ShowTheNetOfAPinATraceOrACopperArea) {
     expect "Unconnected"
     click -900 -900
     expect "In - SPL0"
+    click -900 1100
   )"));
+  EXPECT_EQ(journey.MessageLine(), "In - SIG");
 }
 
 TEST(StringerGeometry, LeaveTheComponentOutward) {

@@ -25,7 +25,7 @@ class Collector {
   // An element that a search of the window gave back, by the edges of its copper. Kinds that
   // are no copper shape are passed over.
   bool AddFound(const SymbolElement& element) {
-    if (!HindranceHit(element, window_)) return ok_;
+    if (!IsNear(element)) return ok_;
     switch (element.kind) {
       case ElementKind::kRectangle:
       case ElementKind::kText:
@@ -56,6 +56,15 @@ class Collector {
   bool AddRing(const SymbolElement& circle) {
     const int radius = std::abs(circle.radius) + Round(circle.width / 2.0);
     return Add(SymbolElement::MakeCircle(circle.at, radius, circle.layer, 1));
+  }
+
+  // A line of no length is still a dot of copper as wide as the line.
+  bool IsNear(const SymbolElement& element) const {
+    if (element.kind == ElementKind::kLine && element.at == element.to) {
+      const int radius = Round(element.width / 2.0);
+      return HindranceHit(SymbolElement::MakeCircle(element.at, radius, element.layer, 0), window_);
+    }
+    return HindranceHit(element, window_);
   }
 
   void Fail() { ok_ = false; }
@@ -116,16 +125,13 @@ void CollectPins(Kernel& kernel, Collector& collector, const StringerPad& routed
 }
 
 void CollectVias(StringerRouter& router, Collector& collector) {
-  const Layer layer = router.settings.layer;
-  const int size = router.settings.end_via
-                       ? router.ViaSize()
-                       : std::max(router.ViaSizeOn(layer), router.kernel.GetViaDefaults().hole);
+  const int size = router.ViaHindranceSize();
   ViaId after;
   while (collector.ok()) {
     const auto via = router.kernel.FindViaInBox(collector.window(), after);
     if (!via) break;
     after = via->id;
-    collector.AddPad(via->at, size, false, layer);
+    collector.AddPad(via->at, size, false, router.settings.layer);
   }
 }
 

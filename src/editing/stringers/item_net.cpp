@@ -14,12 +14,16 @@ std::string_view NetStatus(int flags) {
   return flags & kNetNamed ? " NAMED" : " UNNAMED";
 }
 
+void LightUp(StringerRouter& router, NetId net) {
+  router.frame.speaker.Tone(kNetTone);
+  traces::LightNet(router.kernel, net);
+}
+
 void ShowNet(StringerRouter& router, NetId net) {
   const auto record = router.kernel.GetNetName(net);
   if (!record) return router.dialogue.ShowMessage("Unconnected");
   router.dialogue.ShowMessage("In - " + record->name + std::string(NetStatus(record->flags)));
-  router.frame.speaker.Tone(kNetTone);
-  traces::LightNet(router.kernel, net);
+  LightUp(router, net);
 }
 
 std::optional<TraceId> TraceAt(Kernel& kernel, Point cursor) {
@@ -28,14 +32,15 @@ std::optional<TraceId> TraceAt(Kernel& kernel, Point cursor) {
   return std::nullopt;
 }
 
-// The net of a copper area is named by its name text.
+// The net of a copper area is named by its name text, and the name is all that is shown.
 void ShowAreaNet(StringerRouter& router, SymbolId area) {
   Kernel& kernel = router.kernel;
   const auto name = kernel.FindSymbolElement(area, 0, kAttributeText, kNameTextLink);
   const auto net =
       name && name->kind == ElementKind::kText ? kernel.FindNet(name->text) : std::nullopt;
   if (!net) return router.dialogue.ShowMessage("In - SPL0");
-  ShowNet(router, net->id);
+  router.dialogue.ShowMessage("In - " + name->text);
+  LightUp(router, net->id);
 }
 
 }  // namespace

@@ -50,12 +50,12 @@ std::vector<NetPin> NetPins(Kernel& kernel, NetId net) {
   return pins;
 }
 
-constexpr char kToRoute[] = " stringers to route <Enter>";
+constexpr char kToRoute[] = " stringers to route";
 
-// Each line waits for Enter.
-void Count(StringerRouter& router, std::string_view line) {
+// Each line of the count sounds and waits for Enter.
+void ShowCountLine(StringerRouter& router, const std::string& line) {
   router.frame.speaker.Tone(kCountTone);
-  router.dialogue.PromptLine(line);
+  router.dialogue.PromptLine(line + " <Enter>");
 }
 
 }  // namespace
@@ -147,21 +147,21 @@ void CountStringers(StringerRouter& router) {
     const std::string unrouted = "Unrouted " + PinName(pin.component, pin.pin.number);
     const auto pad = ReadPad(kernel, pin.pin, layer);
     if (!pad) {
-      Count(router, unrouted + " not found <Enter>");
+      ShowCountLine(router, unrouted + " not found");
       continue;
     }
     if (pad->drilled || pad->connected) continue;
     ++(pad->on_other_side ? on_other_side : on_layer);
     const Layer side = pad->on_other_side ? OtherSide(layer) : layer;
-    Count(router, unrouted + " SMD pad on " + std::string(SideName(side)) + " <Enter>");
+    ShowCountLine(router, unrouted + " SMD pad on " + std::string(SideName(side)));
   }
 
   const int count = on_layer + on_other_side;
-  Count(router, "<" + router.reference.name + "> - total:" + NumberText(count) + kToRoute);
+  ShowCountLine(router, "<" + router.reference.name + "> - total:" + NumberText(count) + kToRoute);
   if (count == 0) return;
-  Count(router, std::string(SideName(layer)) + " :" + NumberText(on_layer) + kToRoute);
-  Count(router,
-        std::string(SideName(OtherSide(layer))) + " :" + NumberText(on_other_side) + kToRoute);
+  ShowCountLine(router, std::string(SideName(layer)) + " :" + NumberText(on_layer) + kToRoute);
+  ShowCountLine(router, std::string(SideName(OtherSide(layer))) + " :" + NumberText(on_other_side) +
+                            kToRoute);
 }
 
 }  // namespace etchwork::editing::stringers

@@ -193,9 +193,12 @@ std::vector<SymbolElement> ArcOutline(const SymbolElement& arc) {
   const auto part = [&](Point centre, int r) {
     return SymbolElement::MakeArc({centre, r, arc.start, arc.sweep}, arc.layer, kOutlineWidth);
   };
-  return {part(arc.at, std::max(radius - half, 0)), part(arc.at, radius + half),
-          part(OnCircle(arc.at, radius, arc.start), half),
-          part(OnCircle(arc.at, radius, arc.start + arc.sweep), half)};
+  const auto end = [&](int angle) {
+    return SymbolElement::MakeCircle(OnCircle(arc.at, radius, angle), half, arc.layer,
+                                     kOutlineWidth);
+  };
+  return {part(arc.at, std::max(radius - half, 0)), part(arc.at, radius + half), end(arc.start),
+          end(arc.start + arc.sweep)};
 }
 
 }  // namespace etchwork::editing::stringers

@@ -50,7 +50,7 @@ PickWindow ViaBox(Point end, const StringerShape& shape);
 // side of a hit, except that a line of no length never hits.
 bool HindranceHit(const SymbolElement& element, const PickWindow& window);
 
-// The edges of a conductor of width w: round ends and two thin lines, or four thin arcs.
+// The edges of a conductor of width w: two thin lines or arcs, and its round ends.
 std::vector<SymbolElement> LineOutline(const SymbolElement& line);
 std::vector<SymbolElement> ArcOutline(const SymbolElement& arc);
 

@@ -62,6 +62,11 @@ StringerRouter::StringerRouter(Frame& program_frame)
   dialogue.ClearMessage();
 }
 
+int StringerRouter::ViaHindranceSize() const {
+  if (settings.end_via) return via_size_;
+  return std::max(via_sizes_.On(settings.layer), via_sizes_.hole);
+}
+
 StringerShape StringerRouter::Shape() const {
   return {.width = settings.width,
           .clearance = settings.clearance,

@@ -48,9 +48,12 @@ class StringerRouter {
 
   PickWindow WindowAt(Point cursor) { return module.cursor().view().WindowAt(cursor); }
 
-  // The via's largest pad, and its pad on a layer that stringers run on.
+  // The via's largest pad or its hole, whichever is larger.
   int ViaSize() const { return via_size_; }
-  int ViaSizeOn(Layer layer) const { return via_sizes_.On(layer); }
+
+  // What a via takes up for a stringer: all of it when the stringer ends on a via of its own,
+  // else its pad on the routing layer, or its hole where that is larger.
+  int ViaHindranceSize() const;
 
   StringerShape Shape() const;
 
