@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/plane.h"
 #include "modules/angles.h"
 
 namespace etchwork::check {
@@ -86,20 +87,17 @@ MeasurementItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point c
   double start = DegreesOf(arc.start);
   if (start < 0) start += 360;
   if (start > 360) start -= 360;
-  const ArcPath path{Vector2::Of(arc.centre), double(arc.radius), start, DegreesOf(arc.sweep)};
+  // A radius counts by its magnitude; taken as signed, the point would lie across the centre.
+  const ArcPath path{Vector2::Of(arc.centre), std::abs(double(arc.radius)), start,
+                     DegreesOf(arc.sweep)};
 
   std::array<int, kLayerCount> sizes{};
   sizes[LayerNumber(layer)] = width;
   MeasurementItem item = PadItem({}, sizes, net);
   item.kind = ItemKind::kConductorArc;
   item.arc = path;
-  if (cursor == arc.centre) {
-    const double radians = Radians(start);
-    item.reference = path.centre + Vector2{std::cos(radians), std::sin(radians)} * path.radius;
-  } else {
-    item.reference = PointOnArc(path, cursor);
-  }
-  item.reference = Vector2::Of(item.reference.Rounded());
+  const Point on_arc = cursor == arc.centre ? ArcStart(arc) : PointOnArc(path, cursor).Rounded();
+  item.reference = Vector2::Of(on_arc);
   return item;
 }
 
