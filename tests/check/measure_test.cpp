@@ -131,6 +131,9 @@ TEST(ArcItem, FollowsTheCursorAlongItsSweepAndSurvivesTheCentre) {
   EXPECT_EQ(item.reference.Rounded(), (Point{900, 0}));
 
   EXPECT_EQ(ArcItem(arc, 10, kTop, 4, {1000, 0}).reference.Rounded(), (Point{1000, 100}));
+  const Arc negative{{1000, 0}, -100, 360, 360};  // The same arc, as a file may hold it.
+  EXPECT_EQ(ArcItem(negative, 10, kTop, 4, {900, 100}).reference.Rounded(), (Point{929, 71}));
+  EXPECT_EQ(ArcItem(negative, 10, kTop, 4, {1000, 0}).reference.Rounded(), (Point{1000, 100}));
   const Arc clockwise{{0, 0}, 100, -360, -360};  // From -90 degrees back to -180.
   MeasurementItem backwards = ArcItem(clockwise, 10, kTop, 0, {0, 0});
   EXPECT_EQ(backwards.reference.Rounded(), (Point{0, -100}));

@@ -43,7 +43,11 @@ TEST(DimensionValues, ArrowsAreWholeMilsAndWholeRatios) {
     double half_width;
     int mils;
     int ratio;
-  } cases[] = {{0.2, 0.025, 25, 8}, {0.3, 0.1, 100, 3}, {0.5, 0.05, 50, 10}, {0.1, 0.03, 30, 3}};
+  } cases[] = {{0.2, 0.025, 25, 8},
+               {0.3, 0.1, 100, 3},
+               {0.5, 0.05, 50, 10},
+               {0.1, 0.03, 30, 3},
+               {1, 1e-12, 0, 1000000000}};
   for (const auto& [length, half_width, mils, ratio] : cases) {
     const ArrowSize size = ArrowSizeOf({.arrow_length = length, .half_width = half_width});
     EXPECT_EQ(size.half_width, mils) << length << " " << half_width;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/plane.h"
 #include "modules/angles.h"
 
 namespace etchwork::check {
@@ -10,27 +11,24 @@ namespace {
 
 constexpr double kLeastHalfLengthSquared = 0.1;
 
-double DotOf(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-double LengthOf(Vector2 a) { return std::hypot(a.x, a.y); }
-
 // Across the second vector: a.y b.x - a.x b.y.
-double AcrossOf(Vector2 a, Vector2 b) { return a.y * b.x - a.x * b.y; }
+double AcrossOf(Vector a, Vector b) { return a.y * b.x - a.x * b.y; }
 
 double ClampedToUnit(double parameter) { return std::clamp(parameter, -1.0, 1.0); }
 
-double DistanceToSegment(const MeasurementItem& segment, Vector2 point) {
-  const Vector2 nearest = segment.centre + segment.half * ProjectOnto(segment, point);
-  return LengthOf(nearest - point);
+double DistanceToSegment(const MeasurementItem& segment, Vector point) {
+  const Vector nearest = segment.centre + segment.half * ProjectOnto(segment, point);
+  return (nearest - point).Length();
 }
 
-Vector2 PointOnArc(const ArcPath& arc, Point cursor) {
-  const Vector2 way = Vector2::Of(cursor) - arc.centre;
-  const double length = LengthOf(way);
+Vector PointOnArc(const ArcPath& arc, Point cursor) {
+  const Vector way = Vector::Of(cursor) - arc.centre;
+  const double length = way.Length();
   return arc.centre + way * (arc.radius / length);
 }
 
-bool IsWithinSweep(const ArcPath& arc, Vector2 point) {
-  const Vector2 way = point - arc.centre;
+bool IsWithinSweep(const ArcPath& arc, Vector point) {
+  const Vector way = point - arc.centre;
   double angle = AngleOfVector(way.x, way.y) - arc.start;
   if (angle < 0) angle += 360;
   return arc.sweep > 0 ? angle <= arc.sweep : angle >= 360 + arc.sweep;
@@ -38,7 +36,7 @@ bool IsWithinSweep(const ArcPath& arc, Vector2 point) {
 
 Clearance PadPairClearance(const MeasurementItem& first, const MeasurementItem& second,
                            const std::bitset<kLayerCount>& shown) {
-  const double distance = LengthOf(second.reference - first.reference);
+  const double distance = (second.reference - first.reference).Length();
   Clearance clearance;
   for (int number = LayerNumber(Layer::kComponentMask); number <= LayerNumber(Layer::kSolderMask);
        ++number) {
@@ -60,18 +58,16 @@ Clearance PadSegmentClearance(const MeasurementItem& pad, const MeasurementItem&
 
 }  // namespace
 
-Point Vector2::Rounded() const { return {Round(x), Round(y)}; }
-
 MeasurementItem PadItem(Point centre, const std::array<int, kLayerCount>& sizes, int net) {
-  return {.is_point = true, .reference = Vector2::Of(centre), .sizes = sizes, .net = net};
+  return {.is_point = true, .reference = Vector::Of(centre), .sizes = sizes, .net = net};
 }
 
 MeasurementItem SegmentItem(ItemKind kind, Point reference, Point other, int width, Layer layer,
                             int net) {
-  const Vector2 from = Vector2::Of(reference);
-  const Vector2 to = Vector2::Of(other);
-  const Vector2 half = (from - to) * 0.5;
-  const double squared = DotOf(half, half);
+  const Vector from = Vector::Of(reference);
+  const Vector to = Vector::Of(other);
+  const Vector half = (from - to) * 0.5;
+  const double squared = Dot(half, half);
   return {.kind = kind,
           .reference = from,
           .centre = (from + to) * 0.5,
@@ -86,36 +82,33 @@ MeasurementItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point c
   double start = DegreesOf(arc.start);
   if (start < 0) start += 360;
   if (start > 360) start -= 360;
-  const ArcPath path{Vector2::Of(arc.centre), double(arc.radius), start, DegreesOf(arc.sweep)};
+  // A radius counts by its magnitude; taken as signed, the point would lie across the centre.
+  const ArcPath path{Vector::Of(arc.centre), std::abs(double(arc.radius)), start,
+                     DegreesOf(arc.sweep)};
 
   std::array<int, kLayerCount> sizes{};
   sizes[LayerNumber(layer)] = width;
   MeasurementItem item = PadItem({}, sizes, net);
   item.kind = ItemKind::kConductorArc;
   item.arc = path;
-  if (cursor == arc.centre) {
-    const double radians = Radians(start);
-    item.reference = path.centre + Vector2{std::cos(radians), std::sin(radians)} * path.radius;
-  } else {
-    item.reference = PointOnArc(path, cursor);
-  }
-  item.reference = Vector2::Of(item.reference.Rounded());
+  const Point on_arc = cursor == arc.centre ? ArcStart(arc) : PointOnArc(path, cursor).Rounded();
+  item.reference = Vector::Of(on_arc);
   return item;
 }
 
 Point TrackFirstItem(MeasurementItem& item, Point cursor) {
   if (item.arc) {
-    if (Vector2::Of(cursor) == item.arc->centre) return item.reference.Rounded();
+    if (Vector::Of(cursor) == item.arc->centre) return item.reference.Rounded();
     const Point on_arc = PointOnArc(*item.arc, cursor).Rounded();
-    if (IsWithinSweep(*item.arc, Vector2::Of(on_arc))) item.reference = Vector2::Of(on_arc);
+    if (IsWithinSweep(*item.arc, Vector::Of(on_arc))) item.reference = Vector::Of(on_arc);
     return item.reference.Rounded();
   }
   if (item.is_point || !item.HasLength()) return item.reference.Rounded();
-  return (item.centre + item.half * ProjectOnto(item, Vector2::Of(cursor))).Rounded();
+  return (item.centre + item.half * ProjectOnto(item, Vector::Of(cursor))).Rounded();
 }
 
-double ProjectOnto(const MeasurementItem& segment, Vector2 point) {
-  return ClampedToUnit(DotOf(segment.half, point - segment.centre) / segment.half_length_squared);
+double ProjectOnto(const MeasurementItem& segment, Vector point) {
+  return ClampedToUnit(Dot(segment.half, point - segment.centre) / segment.half_length_squared);
 }
 
 double SegmentPairDistance(const MeasurementItem& first, const MeasurementItem& second) {
@@ -123,16 +116,16 @@ double SegmentPairDistance(const MeasurementItem& first, const MeasurementItem& 
   if (!second.HasLength()) return DistanceToSegment(first, second.centre);
   if (!first.HasLength()) return DistanceToSegment(second, first.centre);
 
-  const Vector2 h1 = first.half;
-  const Vector2 h2 = second.half;
-  const Vector2 dc = second.centre - first.centre;
+  const Vector h1 = first.half;
+  const Vector h2 = second.half;
+  const Vector dc = second.centre - first.centre;
   const double den = h1.y * h2.x - h1.x * h2.y;
 
   if (den == 0) {
     const double l1 = std::sqrt(first.half_length_squared);
     const double l2 = std::sqrt(second.half_length_squared);
     const double across = std::abs(AcrossOf(dc, h2)) / l2;
-    const double along = std::abs(DotOf(dc, h2)) / l2 - l2 - l1;
+    const double along = std::abs(Dot(dc, h2)) / l2 - l2 - l1;
     return along > 0 ? std::hypot(along, across) : across;
   }
 

@@ -8,26 +8,15 @@
 
 #include "kernel/geometry.h"
 #include "kernel/layers.h"
+#include "modules/vectors.h"
 
 namespace etchwork::check {
-
-struct Vector2 {
-  double x = 0;
-  double y = 0;
-
-  static constexpr Vector2 Of(Point point) { return {double(point.x), double(point.y)}; }
-  constexpr Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
-  constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
-  constexpr Vector2 operator*(double factor) const { return {x * factor, y * factor}; }
-  constexpr bool operator==(const Vector2&) const = default;
-  Point Rounded() const;
-};
 
 // The shapes that have a line of their own. Vias, pads and arcs are point items.
 enum class ItemKind { kTraceItem = 0, kConductorLine = 1, kRectangleSide = 2, kConductorArc = 3 };
 
 struct ArcPath {
-  Vector2 centre;
+  Vector centre;
   double radius = 0;
   double start = 0;  // Degrees, within the first turn.
   double sweep = 0;  // Degrees; below 0 clockwise.
@@ -36,11 +25,11 @@ struct ArcPath {
 struct MeasurementItem {
   ItemKind kind = ItemKind::kTraceItem;
   bool is_point = false;
-  Vector2 reference;  // The centre of a point item; on a segment only where the rubber band starts.
+  Vector reference;  // The centre of a point item; on a segment only where the rubber band starts.
 
   // Of a segment: its midpoint and half the way along it, either way round.
-  Vector2 centre;
-  Vector2 half;
+  Vector centre;
+  Vector half;
   double half_length_squared = 0.1;  // Never 0, so that it can divide.
   int width = 0;
   Layer layer{};
@@ -49,7 +38,7 @@ struct MeasurementItem {
   int net = 0;                           // 0 when it has none.
   std::optional<ArcPath> arc;            // Of an arc, along which its point follows the cursor.
 
-  bool HasLength() const { return half != Vector2{}; }
+  bool HasLength() const { return half != Vector{}; }
 };
 
 // A via or a pad, taken as round.
@@ -68,7 +57,7 @@ MeasurementItem ArcItem(const Arc& arc, int width, Layer layer, int net, Point c
 Point TrackFirstItem(MeasurementItem& item, Point cursor);
 
 // The parameter of the point on the segment nearest `point`, from -1 to 1.
-double ProjectOnto(const MeasurementItem& segment, Vector2 point);
+double ProjectOnto(const MeasurementItem& segment, Vector point);
 
 // Between two segments' centre lines.
 double SegmentPairDistance(const MeasurementItem& first, const MeasurementItem& second);

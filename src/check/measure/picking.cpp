@@ -70,7 +70,7 @@ MeasurementItem LineItem(const SymbolElement& line, int net) {
   return SegmentItem(ItemKind::kConductorLine, line.at, line.to, line.width, line.layer, net);
 }
 
-// The side nearest the cursor, as a line without width: left, bottom, right, then top.
+// The first side within reach of the cursor, as a line without width: left, bottom, right, top.
 std::optional<MeasurementItem> RectangleSideItem(const SymbolElement& rectangle, Point cursor,
                                                  int tolerance, int net) {
   const Point corner = rectangle.at;

@@ -4,6 +4,7 @@
 
 #include "modules/angles.h"
 #include "modules/units.h"
+#include "modules/vectors.h"
 
 namespace etchwork::editing::dimensions {
 namespace {
@@ -14,58 +15,42 @@ constexpr int kAngularOvershoot = 250;
 
 constexpr double kDegreesInTurn = 360;
 
-struct Vector {
-  double x = 0;
-  double y = 0;
-
-  Vector operator+(Vector other) const { return {x + other.x, y + other.y}; }
-  Vector operator-(Vector other) const { return {x - other.x, y - other.y}; }
-  Vector operator*(double factor) const { return {x * factor, y * factor}; }
-  double Length() const { return std::hypot(x, y); }
-  Vector Unit() const { return *this * (1 / Length()); }
-};
-
-Vector VectorOf(Point point) {
-  return {static_cast<double>(point.x), static_cast<double>(point.y)};
-}
-Point Rounded(Vector vector) { return {Round(vector.x), Round(vector.y)}; }
-Segment Line(Vector from, Vector to) { return {Rounded(from), Rounded(to)}; }
+Segment Line(Vector from, Vector to) { return {from.Rounded(), to.Rounded()}; }
 
 void Append(std::vector<Segment>& lines, const std::vector<Segment>& more) {
   lines.insert(lines.end(), more.begin(), more.end());
 }
 
-std::vector<Segment> ArrowAt(Vector tip, Vector base, ArrowSize size) {
-  return ArrowHead(Rounded(tip), base.x, base.y, size);
+// The tip, on a whole mil, then the two corners of the base, which lies towards `base`, a
+// direction of any length. The three lines run tip to corner, corner to corner, corner to tip.
+std::vector<Segment> ArrowHead(Vector tip, Vector base, ArrowSize size) {
+  const Vector t = Vector::Of(tip.Rounded());
+  const Vector u = base.Unit();
+  const Vector n{u.y, -u.x};
+  const Vector middle = t + u * size.Length();
+  const Vector left = middle + n * size.half_width;
+  const Vector right = middle - n * size.half_width;
+  return {Line(t, left), Line(left, right), Line(right, t)};
 }
 
 }  // namespace
 
-std::vector<Segment> ArrowHead(Point tip, double base_x, double base_y, ArrowSize size) {
-  const Vector u = Vector{base_x, base_y}.Unit();
-  const Vector n{u.y, -u.x};
-  const Vector base = VectorOf(tip) + u * size.Length();
-  const Vector left = base + n * size.half_width;
-  const Vector right = base - n * size.half_width;
-  return {Line(VectorOf(tip), left), Line(left, right), Line(right, VectorOf(tip))};
-}
-
 std::optional<std::vector<Segment>> LinearDimension(Point first, Point second, Point measured,
                                                     Point cursor, ArrowSize arrows) {
-  const Vector d = VectorOf(measured);
+  const Vector d = Vector::Of(measured);
   const double length = d.Length();
   if (length == 0) return std::nullopt;
 
   const Vector along = d.Unit();
   const Vector normal{along.y, -along.x};
-  const Vector c = VectorOf(cursor - first);
+  const Vector c = Vector::Of(cursor - first);
   const double offset = (c.x * d.y - c.y * d.x) / length;
-  const double position = (c.x * d.x + c.y * d.y) / length;
+  const double position = Dot(c, d) / length;
 
-  const Vector a = VectorOf(first) + normal * offset;
+  const Vector a = Vector::Of(first) + normal * offset;
   const Vector b = a + d;
   const double overshoot = offset > 0 ? kLinearOvershoot : offset < 0 ? -kLinearOvershoot : 0;
-  const Vector reach = VectorOf(first) + normal * (offset + overshoot);
+  const Vector reach = Vector::Of(first) + normal * (offset + overshoot);
 
   // Between the extension lines the arrows point outwards from inside; beyond them, inwards from
   // outside, and the dimension line reaches out as far on both sides.
@@ -73,10 +58,10 @@ std::optional<std::vector<Segment>> LinearDimension(Point first, Point second, P
   const double beyond = position < 0 ? -position : inside ? 0 : position - length;
   const Vector out = along * beyond;
 
-  std::vector<Segment> lines = {Line(a - out, b + out), Line(VectorOf(first), reach),
-                                Line(VectorOf(second), reach + d)};
-  Append(lines, ArrowAt(a, inside ? along : along * -1, arrows));
-  Append(lines, ArrowAt(b, inside ? along * -1 : along, arrows));
+  std::vector<Segment> lines = {Line(a - out, b + out), Line(Vector::Of(first), reach),
+                                Line(Vector::Of(second), reach + d)};
+  Append(lines, ArrowHead(a, inside ? along : along * -1, arrows));
+  Append(lines, ArrowHead(b, inside ? along * -1 : along, arrows));
   return lines;
 }
 
@@ -93,30 +78,30 @@ std::optional<Angle> AngleBetween(Point vertex, Point first, Point second) {
 
 AngularDrawing AngularDimension(Point vertex, Point first, Point second, int radius,
                                 bool from_vertex, ArrowSize arrows) {
-  const Vector centre = VectorOf(vertex);
-  const Vector a = VectorOf(first - vertex).Unit();
-  const Vector b = VectorOf(second - vertex).Unit();
+  const Vector centre = Vector::Of(vertex);
+  const Vector a = Vector::Of(first - vertex).Unit();
+  const Vector b = Vector::Of(second - vertex).Unit();
   const Angle angle = AngleBetween(vertex, first, second).value_or(Angle{});
 
   // The arc runs counter-clockwise from the first leg, so its inside lies ahead of the first tip
   // and behind the second.
-  std::vector<Segment> lines = ArrowAt(centre + a * radius, {-a.y, a.x}, arrows);
-  Append(lines, ArrowAt(centre + b * radius, {b.y, -b.x}, arrows));
+  std::vector<Segment> lines = ArrowHead(centre + a * radius, {-a.y, a.x}, arrows);
+  Append(lines, ArrowHead(centre + b * radius, {b.y, -b.x}, arrows));
   lines.push_back(
-      Line(from_vertex ? centre : VectorOf(first), centre + a * (radius + kAngularOvershoot)));
+      Line(from_vertex ? centre : Vector::Of(first), centre + a * (radius + kAngularOvershoot)));
   lines.push_back(
-      Line(from_vertex ? centre : VectorOf(second), centre + b * (radius + kAngularOvershoot)));
+      Line(from_vertex ? centre : Vector::Of(second), centre + b * (radius + kAngularOvershoot)));
   return {lines, {vertex, radius, Round(4 * angle.start), Round(4 * angle.sweep)}};
 }
 
 std::optional<std::vector<Segment>> RadialDimension(Point centre, int radius, Point cursor,
                                                     bool circle, bool from_centre,
                                                     ArrowSize arrows) {
-  Vector v = VectorOf(cursor - centre);
+  Vector v = Vector::Of(cursor - centre);
   const double distance = v.Length();
   if (distance == 0) return std::nullopt;
 
-  const Vector c = VectorOf(centre);
+  const Vector c = Vector::Of(centre);
   const Vector u = v.Unit();
   const bool outside = distance > radius;
   const Vector tip = c + u * radius;
@@ -126,8 +111,8 @@ std::optional<std::vector<Segment>> RadialDimension(Point centre, int radius, Po
   std::vector<Segment> lines;
   lines.push_back(!circle && from_centre ? Line(c, c + v) : Line(c + v, tip));
   if (circle) lines.push_back(Line(c - v, c - u * radius));
-  Append(lines, ArrowAt(tip, base, arrows));
-  if (circle) Append(lines, ArrowAt(c - u * radius, base * -1, arrows));
+  Append(lines, ArrowHead(tip, base, arrows));
+  if (circle) Append(lines, ArrowHead(c - u * radius, base * -1, arrows));
   return lines;
 }
 

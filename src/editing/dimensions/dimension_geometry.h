@@ -18,10 +18,6 @@ struct ArrowSize {
   int Length() const { return ratio * half_width; }
 };
 
-// The tip, then the two corners of the base, which lies towards `base`, a direction of any length.
-// The three lines run tip to corner, corner to corner, corner to tip.
-std::vector<Segment> ArrowHead(Point tip, double base_x, double base_y, ArrowSize size);
-
 // The dimension line, the two extension lines and the two arrows of the distance `measured` from
 // `first`: the line runs through the cursor's offset, parallel to `measured`. `second` is where the
 // second extension line starts. None when `measured` has no length.

@@ -24,11 +24,12 @@ bool IsArrowMeasure(double inches) { return inches > 0 && inches <= 1; }
 }  // namespace
 
 ArrowSize ArrowSizeOf(const DimensionSettings& settings) {
-  // The system's reals are single precision, and so are the whole parts taken of them.
+  // The system's reals are single precision, and so are the whole parts taken of them. A typed
+  // width can be so thin that the ratio would pass any whole number; such arrows have no width.
   const auto length = static_cast<float>(settings.arrow_length);
   const auto half_width = static_cast<float>(settings.half_width);
-  return {.half_width = static_cast<int>(std::floor(kMilsPerInch * half_width)),
-          .ratio = static_cast<int>(std::floor(length / half_width))};
+  return {.half_width = Truncate(std::floor(kMilsPerInch * half_width)),
+          .ratio = Truncate(std::floor(length / half_width))};
 }
 
 std::optional<DimensionSettings> ParseDimensionSettings(std::string_view text) {

@@ -283,17 +283,17 @@ void PlaceAngularDimension(Dimensioner& dims) {
 void DimensionOfElement(Dimensioner& dims, Point cursor) {
   const auto picked = PickComponentElement(dims, cursor);
   if (!picked) return EndDimensionCommand(dims);
-  const SymbolElement* element = &picked->element;
-  switch (element->kind) {
+  const SymbolElement& element = picked->element;
+  switch (element.kind) {
     case ElementKind::kRectangle:
-      return PlaceLinearDimension(dims, Between(element->at, element->at + element->extent),
+      return PlaceLinearDimension(dims, Between(element.at, element.at + element.extent),
                                   kNoFunctionKey, "");
     case ElementKind::kLine:
-      return PlaceLinearDimension(dims, Between(element->at, element->to), kNoFunctionKey, "");
+      return PlaceLinearDimension(dims, Between(element.at, element.to), kNoFunctionKey, "");
     case ElementKind::kArc:
-      return PlaceRadialDimension(dims, element->at, std::abs(element->radius), false);
+      return PlaceRadialDimension(dims, element.at, std::abs(element.radius), false);
     case ElementKind::kCircle:
-      return PlaceRadialDimension(dims, element->at, std::abs(element->radius), true);
+      return PlaceRadialDimension(dims, element.at, std::abs(element.radius), true);
     case ElementKind::kText:
       break;
   }

@@ -70,7 +70,7 @@ class Drawing {
   Point Tick(Vector heading) const {
     constexpr int kTickPixels = 8;
     const int length = kTickPixels * editor_.module.cursor().view().zoom();
-    const Vector tick = heading * (length / std::hypot(heading.x, heading.y));
+    const Vector tick = heading * (length / heading.Length());
     return {Round(tick.x), Round(tick.y)};
   }
 

@@ -14,9 +14,6 @@ constexpr double kChordLimitPerRadius = Radians(1.5 * kStepDegrees);
 constexpr int kLeastRadius = 10;
 constexpr int kLeastChord = 10;
 
-double Length(Vector vector) { return std::hypot(vector.x, vector.y); }
-Vector Unit(Vector vector) { return vector * (1 / Length(vector)); }
-double Along(Vector direction, Vector way) { return direction.x * way.x + direction.y * way.y; }
 Vector LeftOf(Vector vector) { return {-vector.y, vector.x}; }
 
 Vector Rotated(Vector vector, double radians) {
@@ -33,7 +30,7 @@ struct Bow {
   Vector end;
   int turn = 0;  // 1 counter-clockwise, -1 clockwise.
 
-  double Radius() const { return Length(start - centre); }
+  double Radius() const { return (start - centre).Length(); }
 };
 
 // With both ends.
@@ -61,21 +58,21 @@ std::vector<Point> BendsBetween(Point from, const Bow& bow, Point to) {
 
 // From `start` around `centre` as far as the tangent that runs through `target`.
 Bow BowTowards(Vector start, Vector centre, int turn, Vector target) {
-  const double radius = Length(start - centre);
+  const double radius = (start - centre).Length();
   const Vector outward = target - centre;
-  const double angle = std::acos(std::min(1.0, radius / Length(outward)));
-  return {start, centre, centre + Rotated(Unit(outward), -turn * angle) * radius, turn};
+  const double angle = std::acos(std::min(1.0, radius / outward.Length()));
+  return {start, centre, centre + Rotated(outward.Unit(), -turn * angle) * radius, turn};
 }
 
 }  // namespace
 
 RoundedLead RoundLead(Point from, Vector heading, Point to, int radius, bool square) {
   const Vector way = Vector::Of(to - from);
-  if (Length(heading) == 0) return {{}, way};
+  if (heading.Length() == 0) return {{}, way};
 
-  const Vector forward = Unit(heading);
-  const double ahead = Along(forward, way);
-  const double aside = Along(LeftOf(forward), way);
+  const Vector forward = heading.Unit();
+  const double ahead = Dot(forward, way);
+  const double aside = Dot(LeftOf(forward), way);
   if (Round(aside) == 0) return {{}, way};
 
   double used = std::min({std::abs(aside), std::abs(ahead), 1.0 * radius});
@@ -103,13 +100,13 @@ RoundedCorner RoundCorner(const Corner& corner, double reach) {
   const Vector at = Vector::Of(corner.at);
   const Vector back = Vector::Of(corner.before) - at;
   const Vector onward = Vector::Of(corner.after) - at;
-  reach = std::min({reach, Length(back), Length(onward)});
+  reach = std::min({reach, back.Length(), onward.Length()});
 
-  const Vector bisector = Unit(Unit(back) + Unit(onward));
-  const Bow bow{.start = at + Unit(back) * reach,
-                .centre = at + bisector * (reach / Along(bisector, Unit(back))),
-                .end = at + Unit(onward) * reach,
-                .turn = Sign(Along(LeftOf(onward), back))};
+  const Vector bisector = (back.Unit() + onward.Unit()).Unit();
+  const Bow bow{.start = at + back.Unit() * reach,
+                .centre = at + bisector * (reach / Dot(bisector, back.Unit())),
+                .end = at + onward.Unit() * reach,
+                .turn = Sign(Dot(LeftOf(onward), back))};
   return {BendsBetween(corner.before, bow, corner.after), bow.Radius()};
 }
 

@@ -5,20 +5,9 @@
 #include <vector>
 
 #include "kernel/geometry.h"
+#include "modules/vectors.h"
 
 namespace etchwork::editing::traces {
-
-// A place or a direction between whole units.
-struct Vector {
-  double x = 0;
-  double y = 0;
-
-  static Vector Of(Point point) { return {1.0 * point.x, 1.0 * point.y}; }
-
-  Vector operator+(Vector other) const { return {x + other.x, y + other.y}; }
-  Vector operator-(Vector other) const { return {x - other.x, y - other.y}; }
-  Vector operator*(double factor) const { return {x * factor, y * factor}; }
-};
 
 // The way on from the end of a trace to the cursor.
 struct RoundedLead {
