@@ -7,8 +7,10 @@ namespace etchwork::editing::traces {
 std::optional<NewTrace> NewTrace::Begin(TraceEditor& editor) {
   editor.BeginEdit({});
   if (const auto trace = editor.kernel.CreateTrace()) {
-    if (const auto nets = NetAssignment::Begin(editor.kernel))
+    if (const auto nets = NetAssignment::Begin(editor.kernel)) {
+      editor.kernel.ShowStatusText(DescribeNet(editor.kernel, nets->current()));
       return NewTrace(editor, *trace, *nets);
+    }
     editor.kernel.DeleteTrace(*trace);
   }
   editor.RefuseEdit(kMemoryLimit);
