@@ -58,6 +58,7 @@ TEST_F(TraceDrawing, MergesUnnamedNetsAndMakesAJunction) {
 
 TEST_F(TraceDrawing, ATraceOfOnePointLeavesNothingBehind) {
   AddTrace(kGround, {Pin(1), Bend(2000, 1000)});
+  kernel.CreateVia({3000, 6000});
   const auto before = std::pair(Traces(), Nets());
   ASSERT_TRUE(Play(R"(
     pick "Draw trace"
@@ -72,6 +73,10 @@ TEST_F(TraceDrawing, ATraceOfOnePointLeavesNothingBehind) {
     pick 58 11
     click 3000 3000
     expect "PIN NOT FOUND"
+    click 3000 6010
+    expect "CONNECTED TO VIA"
+    key F9
+    expect "TRACE EMPTY"
     click 5 8005
     key Space
     expect "CONNECTED TO U1, 8"
@@ -81,7 +86,7 @@ TEST_F(TraceDrawing, ATraceOfOnePointLeavesNothingBehind) {
     pick "Cancel"
   )"));
   EXPECT_EQ(std::pair(Traces(), Nets()), before);
-  EXPECT_EQ(kernel.CountVias(), 0);
+  EXPECT_EQ(kernel.CountVias(), 1);
 }
 
 TEST_F(TraceDrawing, RoundsWithTheKeyedRadiusButNotAfterTwoClicksOnOnePlace) {
