@@ -170,6 +170,36 @@ TEST(ClearanceCheck, SeesEveryKindOfCopper) {
               testing::IsSupersetOf({HasSubstr("err6 2 4620,5000"), HasSubstr("err6 2 470")}));
 }
 
+TEST(ClearanceCheck, ArcsCirclesAndDotsOfAPartAreCopperToo) {
+  CheckJourney journey;
+  Kernel& kernel = journey.kernel();
+  const PinId pin = journey.board.AddPin({100, 100});
+  const SymbolId symbol = kernel.GetComponent(pin.component)->symbol;
+  const auto add = [&kernel, symbol](const SymbolElement& element, int link) {
+    kernel.SetElementLink(symbol, *kernel.AddSymbolElement(symbol, element), link);
+  };
+  add(SymbolElement::MakeArc({{1000, 0}, 200, 0, 360}, kTop, 10), -1);  // A quarter turn.
+  add(SymbolElement::MakeCircle({3000, 0}, 200, kTop, 10), 0);
+  add(SymbolElement::MakeLine({5000, 0}, {5000, 0}, kTop, 30), 0);
+  add(SymbolElement::MakeCircle({7000, 0}, 1, kTop, 30), 0);
+  journey.AddTrace({1240, 0}, {1240, 400}, kTop);
+  journey.AddTrace({3100, -300}, {3100, 500}, kTop);
+  journey.AddTrace({5100, 0}, {5100, 200}, kTop);
+  journey.AddTrace({7100, 0}, {7100, 200}, kTop);
+
+  ASSERT_TRUE(journey.Play("pick 105 15\npick \"Run check\""));
+  const auto marks = kernel.Texts(WithBits(kTextErrorMark)).ToVector();
+  for (const Point crossing : {Point{1240, 243}, Point{3100, 300}, Point{3100, -100},
+                               Point{5100, 100}, Point{7100, 100}}) {
+    EXPECT_TRUE(std::ranges::any_of(marks,
+                                    [crossing](const FreeText& mark) {
+                                      return mark.text.ends_with("err6") &&
+                                             Distance(mark.at, crossing) < 5;
+                                    }))
+        << crossing.x << "," << crossing.y;
+  }
+}
+
 TEST(ClearanceCheck, ChordsStayWithinTheToleranceOfTheirArc) {
   const Arc arc{.centre = {100, 200}, .radius = 1000, .start = 360, .sweep = -720};
   const std::vector<Segment> chords = ArcToChords(arc, 4);

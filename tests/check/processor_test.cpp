@@ -213,10 +213,17 @@ TEST_F(CheckFiles, TheExecutableWorksFromAShell) {
   // Pads of 20 mils at (0, -2) and (24, -2), and the start of a third record.
   directory.Write("pads", "\x14\0\1\0\0\0\xFE\xFF\x14\0\2\0\x18\0\xFE\xFF\x14\0\3"s);
   directory.Write("job", Word("P=", "pads") + "\r\n" + Word("E=", "out") + "\r\nGP=8\r\n");
-  EXPECT_EQ(RunTool({BOFRIMAN_PROGRAM, Word("", "job")}).status, 0);
+  const ToolRun checked = RunTool({BOFRIMAN_PROGRAM, Word("", "job")});
+  EXPECT_EQ(checked.status, 0);
+  EXPECT_EQ(checked.errors, "");
   EXPECT_EQ(directory.Read("out"), "\1\0\x0C\0\xFE\xFF\0\0\0\0\0\0"s);
 
-  EXPECT_EQ(RunTool({BOFRIMAN_PROGRAM, Word("", "missing")}).status, 1);
+  // Whoever gets no report is told how to ask for one, and the exit code stays 1.
+  for (const std::string& argument : {Word("", "missing"), "--help"s}) {
+    const ToolRun refused = RunTool({BOFRIMAN_PROGRAM, argument});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors, testing::HasSubstr("usage: bofriman [PARAMETER-FILE]"));
+  }
 }
 
 TEST_F(CheckFiles, EveryFailureShowsInTheExitCodeOrTheEndRecord) {

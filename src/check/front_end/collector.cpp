@@ -46,7 +46,7 @@ void Collector::CollectPads() {
       const int net = NetNumber(NetOfPin(kernel_, {part.id, pad.number}));
       AddPad({PadSizeOn(pad, layer_), net, pad.at});
       for (const SymbolElement& conductor : conductors) {
-        if (conductor.link == -pad.number) AddStraightElement(conductor, net);
+        if (conductor.link == -pad.number) AddElement(conductor, net);
       }
     }
   }
@@ -86,7 +86,7 @@ void Collector::CollectFreeConductors() {
       if (opener.link < 0 || !groups.insert(opener.link).second) continue;
       const int net = FreshNetNumber();
       for (const SymbolElement& member : conductors) {
-        if (member.link == opener.link) AddStraightElement(member, net);
+        if (member.link == opener.link) AddElement(member, net);
       }
     }
   }
@@ -120,14 +120,7 @@ void Collector::CollectTraceVia(const TracePoint& point, int net) {
 
 void Collector::CollectSymbolShapes(SymbolId symbol, int net) {
   for (const SymbolElement& element : kernel_.PlacedElements(symbol, {}, kDrawnElements)) {
-    if (element.layer != layer_) continue;
-    if (element.kind == ElementKind::kArc || element.kind == ElementKind::kCircle) {
-      for (const Segment& chord : ArcToChords(element.AsArc(), arc_tolerance_)) {
-        AddSegment({element.width, net, chord});
-      }
-    } else {
-      AddStraightElement(element, net);
-    }
+    if (element.layer == layer_) AddElement(element, net);
   }
 }
 
@@ -135,12 +128,23 @@ void Collector::AddPad(const CheckPad& pad) {
   if (pad.size != 0 && window_.PointInWindow(pad.at)) copper_.pads.push_back(pad);
 }
 
+// A segment without a length is still a disc of copper, as long as it has a width.
 void Collector::AddSegment(const CheckTrace& trace) {
-  if (window_.SegmentInWindow(trace.line)) copper_.traces.push_back(trace);
+  const auto& [from, to] = trace.line;
+  const bool kept = from == to ? trace.width != 0 && window_.PointInWindow(from)
+                               : window_.SegmentInWindow(trace.line);
+  if (kept) copper_.traces.push_back(trace);
 }
 
-void Collector::AddStraightElement(const SymbolElement& element, int net) {
-  if (const auto shape = StraightShape(element)) AddSegment({shape->width, net, shape->line});
+// Texts are left out.
+void Collector::AddElement(const SymbolElement& element, int net) {
+  if (element.kind == ElementKind::kArc || element.kind == ElementKind::kCircle) {
+    for (const Segment& chord : ArcToChords(element.AsArc(), arc_tolerance_)) {
+      AddSegment({element.width, net, chord});
+    }
+  } else if (const auto shape = StraightShape(element)) {
+    AddSegment({shape->width, net, shape->line});
+  }
 }
 
 std::vector<SymbolElement> Collector::ConductorsOf(const Component& part) {

@@ -33,7 +33,7 @@ class Collector {
   void CollectSymbolShapes(SymbolId symbol, int net);
   void AddPad(const CheckPad& pad);
   void AddSegment(const CheckTrace& trace);
-  void AddStraightElement(const SymbolElement& element, int net);
+  void AddElement(const SymbolElement& element, int net);  // Arcs as chords.
   std::vector<SymbolElement> ConductorsOf(const Component& part);
   int NetNumber(NetId net);
   int FreshNetNumber();
