@@ -186,6 +186,20 @@ TEST(GridRouterTest, OptimisationMovesALoneTraceToOneLayerAndDeletesItsVia) {
   EXPECT_TRUE(JudgeBoard(journey.kernel()).faults.empty());
 }
 
+// A track slanted from a pin 25 mils off the grid passes 16 mils beside a via in its cell; the via
+// is all that joins the other trace to it.
+TEST(GridRouterTest, OptimisationKeepsAViaBesideASlantedTrack) {
+  GridRouterJourney journey;
+  const NetId net = journey.board.AddNet({{0, -25}, {400, 0}, {150, -300}});
+  journey.board.AddTrace(net, {{{0, -25}, Layer::kComponent}, {{400, 0}}});
+  journey.board.AddTrace(net,
+                         {{{150, -300}, Layer::kComponent}, {{150, 0}, Layer::kComponent, true}});
+  ASSERT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
+  ASSERT_TRUE(journey.Play(kOptimise));
+  EXPECT_EQ(journey.kernel().CountVias(), 1);
+  EXPECT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
+}
+
 TEST(GridRouterTest, ATraceToASurfacePadKeepsItsLayersAndVia) {
   GridRouterJourney journey;
   const NetId net = journey.board.AddNet({{0, 0}}, kComponentSidePad);
