@@ -38,6 +38,11 @@ Box Follow(const Box& box, Point cursor, bool sizing) {
            std::max(cursor.y, box.least.y + kSmallestSide)}};
 }
 
+void Cancel(GridRouter& router) {
+  router.dialogue.CancelCommand();
+  router.verdict = "CANCELED";
+}
+
 }  // namespace
 
 void DefineRouteWindow(GridRouter& router) {
@@ -56,7 +61,7 @@ void DefineRouteWindow(GridRouter& router) {
       kernel.StartMenuInput();
       const Event event = router.cursor.Poll(snap);
       if (router.BreakPressed()) {
-        router.dialogue.CancelCommand();
+        Cancel(router);
         kernel.CloseMenu();
         return ShowRouteWindow(router);
       }
@@ -75,8 +80,7 @@ void DefineRouteWindow(GridRouter& router) {
     const Event event = router.cursor.Poll(snap);
     const FunctionKey key = kernel.TakeFunctionKey();
     if (key == kF10) {
-      router.dialogue.CancelCommand();
-      router.verdict = "CANCELED";
+      Cancel(router);
       break;
     }
     if (key == kF5 || key == kF6) {

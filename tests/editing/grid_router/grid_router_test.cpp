@@ -316,6 +316,8 @@ TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
   GridRouterJourney journey;
   journey.board.AddNet({{0, 0}, {500, 0}});
   journey.board.AddNet({{1000, 800}, {1500, 800}});
+  ASSERT_TRUE(journey.Play("pick 1 18\nkey F10"));
+  EXPECT_THAT(journey.MessageLine(), testing::HasSubstr("CANCELED"));
   ASSERT_TRUE(journey.Play(R"(
     pick 1 17
     pick 15 11
