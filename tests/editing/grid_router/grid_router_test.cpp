@@ -325,18 +325,24 @@ TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
     pick 1 18
     expect "DEFINE LEFT CORNER OF THE WINDOW"
     click -100 -100
-    move 700 300
-    key F9
+    click 700 300
     expect "WINDOW ON"
     pick 0 16
   )"));
   EXPECT_EQ(journey.Count("ROUTED"), 2);
   EXPECT_EQ(journey.Count("FAILED"), 2);
-  const auto window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
+  auto window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->at, (Point{-100, -100}));
   EXPECT_EQ(window->extent, (Point{800, 400}));
   EXPECT_TRUE(journey.IsSound());
+
+  // Moving keeps the size, with the upper right corner at the cursor.
+  ASSERT_TRUE(journey.Play("pick 1 18\nkey F6\nmove 900 500\nkey F9"));
+  window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->at, (Point{100, 100}));
+  EXPECT_EQ(window->extent, (Point{800, 400}));
 }
 
 // The grid has no room for the pad of a pin 20 mils off it; a trace in the next row would touch.
