@@ -158,7 +158,8 @@ void BuildNetList(GridRouter& router);
 void BuildFailedList(GridRouter& router);
 void CountRoutedNodes(GridRouter& router);
 void ShowRouteResult(GridRouter& router);
-void DeferNet(GridRouter& router, int kind, NetId net);
+// Puts off a net of the net list, keeping its entry, unless it is put off already.
+void DeferNet(GridRouter& router, const SlotElement& entry);
 void TakeOutOfNetLists(GridRouter& router, NetId net);
 
 // route_nets.cpp

@@ -65,10 +65,10 @@ void ShowRouteResult(GridRouter& router) {
   kernel.DrawAllVias();
 }
 
-void DeferNet(GridRouter& router, int kind, NetId net) {
+void DeferNet(GridRouter& router, const SlotElement& entry) {
   Kernel& kernel = router.kernel;
-  if (kernel.FindSlotElementByC(kDeferredSlot, 1, net.number())) return;
-  kernel.PutSlotElement(kDeferredSlot, {0, kind, 0, net.number(), 0});
+  if (kernel.FindSlotElementByC(kDeferredSlot, 1, entry.c)) return;
+  kernel.PutSlotElement(kDeferredSlot, entry);
 }
 
 void TakeOutOfNetLists(GridRouter& router, NetId net) {

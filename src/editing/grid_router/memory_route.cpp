@@ -55,11 +55,8 @@ NetResult RouteConnectionsMemory(GridRouter& router, NetId net, const LayerPair&
       trace = WriteTrace(router, net, points, pair, false);
       if (trace) MarkTrace(router, *trace, pair);
     }
-    UpdateFailedList(router, net, first, second, success);
-    if (!success) {
-      result.failed = true;
-      DeferNet(router, kSignalKind, net);
-    }
+    UpdateFailedList(router, net, {first, second}, success);
+    if (!success) result.failed = true;
     ReportTrace(router, trace);
     if (broken) {
       result.broken = true;

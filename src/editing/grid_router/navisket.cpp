@@ -132,7 +132,6 @@ void StartUp(GridRouter& router) {
 
 }  // namespace
 
-// A pick in one of the settings menus. False when the event is not one.
 bool TakeSetting(GridRouter& router, const Event& event) {
   const int menu = event.menu;
   const bool settings_menu = (menu >= kSignalViaMenu && menu <= kMemoryWidthMenu) ||

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "editing/grid_router/grid_router.h"
+#include "kernel/plane.h"
 #include "modules/integrity.h"
 #include "modules/view_control.h"
 
@@ -29,6 +30,23 @@ bool EndsOnSurfacePad(Kernel& kernel, TraceId trace) {
     const auto stored = kernel.GetTracePoint(trace, point.index);
     const auto pad = stored ? kernel.GetComponentPin(stored->anchor.Pin()) : std::nullopt;
     if (pad && pad->sizes.hole == 0) return true;
+  }
+  return false;
+}
+
+// A track of the net that passes beside the via, not through its centre, is joined to the trace by
+// the via alone. The grid cannot tell: it puts such a track, slanted from a pin off the grid, into
+// the via's cell.
+bool JoinsTrackBeside(GridRouter& router, TraceId trace, Point via) {
+  Kernel& kernel = router.kernel;
+  const auto found = kernel.GetTrace(trace);
+  if (!found) return false;
+  for (const Trace& other : kernel.NetTraces(found->net)) {
+    if (other.id == trace) continue;
+    for (const auto& [from, to] : kernel.TraceSegments(other.id)) {
+      const double gap = Distance(via, Segment{from.at, to.at});
+      if (gap > 0.5 && gap < kPitch / 2.0) return true;
+    }
   }
   return false;
 }
@@ -152,6 +170,7 @@ void DropLoneVias(GridRouter& router, const std::vector<Layer>& order) {
         start = point->index + 1;
         const int code = router.grid.GetCell(router.CellOf(point->at));
         if (code == 0 || (code & (code - 1)) != 0 || code > 32) continue;
+        if (JoinsTrackBeside(router, trace, point->at)) continue;
         kernel.SetPointValues(trace, point->index, point->at.x, point->at.y);
         kernel.SetPointFlags(trace, point->index, {1, 7});
         NoteBoardChanged(kernel);

@@ -1,6 +1,7 @@
 // A found path, and the points of the trace that it becomes.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "editing/grid_router/grid_router.h"
@@ -39,7 +40,10 @@ std::optional<TraceId> WriteTrace(GridRouter& router, NetId net,
                                   const std::vector<PathElement>& points, const LayerPair& pair,
                                   bool follow_in_grid = true);
 
-void UpdateFailedList(GridRouter& router, NetId net, int first, int second, bool success);
+// After a connection: on success a node leaves the failed list once it is connected, and all of the
+// net's nodes do when none is left open; on failure the nodes join it.
+void UpdateFailedList(GridRouter& router, NetId net, std::initializer_list<int> nodes,
+                      bool success);
 void ReportTrace(GridRouter& router, std::optional<TraceId> trace);
 NetResult RouteConnectionsMemory(GridRouter& router, NetId net, const LayerPair& pair);
 

@@ -97,9 +97,10 @@ SearchOutcome RouteConnection(GridRouter& router, Point start, const LayerPair& 
   if (second.path) second.path->layer = 1;
   if (!first.path) return second;
   if (!second.path) return first;
-  // The shorter and straighter path wins; on a tie the first layer.
+  // Fewer corners over a shorter reach win; a straight path counts as none, and a tie keeps the
+  // first layer.
   const auto weight = [&](const Path& path) {
-    return static_cast<long long>(path.corners.size() + 2) * Steps(start, path.end);
+    return static_cast<long long>(path.corners.size()) * Steps(start, path.end);
   };
   return weight(*second.path) < weight(*first.path) ? std::move(second) : std::move(first);
 }
@@ -121,7 +122,7 @@ void RemoveFailed(GridRouter& router, NetId net, int node) {
   }
 }
 
-bool PickShortestNet(GridRouter& router, Mode mode, NetId& chosen) {
+std::optional<SlotElement> PickShortestNet(GridRouter& router, Mode mode) {
   Kernel& kernel = router.kernel;
   const int low_bit = KindOf(mode) & 1;
   std::optional<int> best;
@@ -130,7 +131,7 @@ bool PickShortestNet(GridRouter& router, Mode mode, NetId& chosen) {
     const auto element = kernel.GetSlotElement(kNetListSlot, position);
     if (!element) break;
     if ((element->a & 1) != low_bit) {
-      DeferNet(router, element->a, NetId(element->c));
+      DeferNet(router, *element);
       kernel.DeleteSlotElement(kNetListSlot, position);
       continue;
     }
@@ -140,10 +141,10 @@ bool PickShortestNet(GridRouter& router, Mode mode, NetId& chosen) {
     }
     ++position;
   }
-  if (!best) return false;
-  chosen = NetId(kernel.GetSlotElement(kNetListSlot, *best)->c);
+  if (!best) return std::nullopt;
+  const auto chosen = kernel.GetSlotElement(kNetListSlot, *best);
   kernel.DeleteSlotElement(kNetListSlot, *best);
-  return true;
+  return chosen;
 }
 
 // Slot 3000 is refilled from the nets that were put off. False when both are empty.
@@ -163,10 +164,10 @@ bool RoutePass(GridRouter& router, Mode mode, bool stop_at_failure) {
   std::vector<Layer> layers = EnabledLayers(router, mode);
   while (const auto pair = NextLayerPair(layers, mode, ViasAllowed(router, mode))) {
     if (!RefillNetList(router)) break;
-    NetId net;
-    while (PickShortestNet(router, mode, net)) {
+    while (const auto entry = PickShortestNet(router, mode)) {
       PrepareGrid(router, *pair);
-      const NetResult result = RouteNet(router, net, *pair);
+      const NetResult result = RouteNet(router, NetId(entry->c), *pair);
+      if (result.failed) DeferNet(router, *entry);
       if (result.broken) {
         router.Announce("BREAK :");
         return false;
@@ -243,11 +244,10 @@ std::optional<LayerPair> NextLayerPair(std::vector<Layer>& layers, Mode mode, bo
   return pair;
 }
 
-// After a connection: a node leaves the failed list only once it is connected, and all of the
-// net's nodes do when none is left open.
-void UpdateFailedList(GridRouter& router, NetId net, int first, int second, bool success) {
+void UpdateFailedList(GridRouter& router, NetId net, std::initializer_list<int> nodes,
+                      bool success) {
   if (success) {
-    for (const int node : {first, second}) {
+    for (const int node : nodes) {
       if (IsConnected(router.kernel, net, node)) RemoveFailed(router, net, node);
     }
     if (!router.kernel.FindMarkedNode(net, {0, kNodeConnected})) {
@@ -258,8 +258,7 @@ void UpdateFailedList(GridRouter& router, NetId net, int first, int second, bool
     return;
   }
   router.failed_in_run = true;
-  AddFailed(router, net, first);
-  AddFailed(router, net, second);
+  for (const int node : nodes) AddFailed(router, net, node);
 }
 
 void ReportTrace(GridRouter& router, std::optional<TraceId> trace) {
@@ -295,11 +294,11 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
       const std::vector<PathElement> points =
           BuildPointList(router, net, first, *outcome.path, pair, end_node);
       trace = WriteTrace(router, net, points, pair);
-    }
-    if (records_failure || success) UpdateFailedList(router, net, first, end_node, success);
-    if (!success && records_failure) {
+      // The path may have ended on another pin, or on copper short of the second one.
+      UpdateFailedList(router, net, {first, second, end_node}, true);
+    } else if (records_failure) {
+      UpdateFailedList(router, net, {first, second}, false);
       result.failed = true;
-      DeferNet(router, KindOf(pair.mode), net);
     }
     if (outcome.broken) result.broken = true;
     ReportTrace(router, trace);

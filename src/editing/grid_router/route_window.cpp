@@ -38,6 +38,11 @@ Box Follow(const Box& box, Point cursor, bool sizing) {
            std::max(cursor.y, box.least.y + kSmallestSide)}};
 }
 
+void Cancel(GridRouter& router) {
+  router.dialogue.CancelCommand();
+  router.verdict = "CANCELED";
+}
+
 }  // namespace
 
 void DefineRouteWindow(GridRouter& router) {
@@ -56,7 +61,7 @@ void DefineRouteWindow(GridRouter& router) {
       kernel.StartMenuInput();
       const Event event = router.cursor.Poll(snap);
       if (router.BreakPressed()) {
-        router.dialogue.CancelCommand();
+        Cancel(router);
         kernel.CloseMenu();
         return ShowRouteWindow(router);
       }
@@ -66,28 +71,31 @@ void DefineRouteWindow(GridRouter& router) {
       }
     }
     sizing = true;
-    kernel.SelectMenuItem(kSizeItem);
   }
 
+  // A click in the view comes as the item in force, so picking the other item changes the mode.
+  const auto mode_item = [&] { return sizing ? kSizeItem : kMoveItem; };
+  kernel.SelectMenuItem(mode_item());
   bool accepted = false;
   for (;;) {
     kernel.StartMenuInput();
     const Event event = router.cursor.Poll(snap);
     const FunctionKey key = kernel.TakeFunctionKey();
     if (key == kF10) {
-      router.dialogue.CancelCommand();
-      router.verdict = "CANCELED";
+      Cancel(router);
       break;
     }
+    const bool clicked = event.Is(mode_item());
+    const bool was_sizing = sizing;
     if (key == kF5 || key == kF6) {
       sizing = key == kF5;
-      kernel.SelectMenuItem(sizing ? kSizeItem : kMoveItem);
+    } else if (!clicked && (event.Is(kSizeItem) || event.Is(kMoveItem))) {
+      sizing = event.Is(kSizeItem);
     }
-    if (event.ready && event.Is(kSizeItem)) sizing = true;
-    if (event.ready && event.Is(kMoveItem)) sizing = false;
-    if (!event.ready || event.menu == kWindowEditMenu) *box = Follow(*box, event.at, sizing);
+    if (sizing != was_sizing) kernel.SelectMenuItem(mode_item());
+    if (!event.ready || clicked) *box = Follow(*box, event.at, sizing);
     kernel.DrawBox(box->least, box->greatest - box->least);
-    if (key == kF9 || (event.ready && event.menu == kWindowEditMenu && event.item == 0)) {
+    if (key == kF9 || clicked) {
       accepted = true;
       break;
     }

@@ -186,6 +186,20 @@ TEST(GridRouterTest, OptimisationMovesALoneTraceToOneLayerAndDeletesItsVia) {
   EXPECT_TRUE(JudgeBoard(journey.kernel()).faults.empty());
 }
 
+// A track slanted from a pin 25 mils off the grid passes 16 mils beside a via in its cell; the via
+// is all that joins the other trace to it.
+TEST(GridRouterTest, OptimisationKeepsAViaBesideASlantedTrack) {
+  GridRouterJourney journey;
+  const NetId net = journey.board.AddNet({{0, -25}, {400, 0}, {150, -300}});
+  journey.board.AddTrace(net, {{{0, -25}, Layer::kComponent}, {{400, 0}}});
+  journey.board.AddTrace(net,
+                         {{{150, -300}, Layer::kComponent}, {{150, 0}, Layer::kComponent, true}});
+  ASSERT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
+  ASSERT_TRUE(journey.Play(kOptimise));
+  EXPECT_EQ(journey.kernel().CountVias(), 1);
+  EXPECT_EQ(JudgeBoard(journey.kernel()).open_connections, 0);
+}
+
 TEST(GridRouterTest, ATraceToASurfacePadKeepsItsLayersAndVia) {
   GridRouterJourney journey;
   const NetId net = journey.board.AddNet({{0, 0}}, kComponentSidePad);
@@ -302,6 +316,8 @@ TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
   GridRouterJourney journey;
   journey.board.AddNet({{0, 0}, {500, 0}});
   journey.board.AddNet({{1000, 800}, {1500, 800}});
+  ASSERT_TRUE(journey.Play("pick 1 18\nkey F10"));
+  EXPECT_THAT(journey.MessageLine(), testing::HasSubstr("CANCELED"));
   ASSERT_TRUE(journey.Play(R"(
     pick 1 17
     pick 15 11
@@ -309,18 +325,24 @@ TEST(GridRouterTest, TheRouteWindowConfinesTheRouting) {
     pick 1 18
     expect "DEFINE LEFT CORNER OF THE WINDOW"
     click -100 -100
-    move 700 300
-    key F9
+    click 700 300
     expect "WINDOW ON"
     pick 0 16
   )"));
   EXPECT_EQ(journey.Count("ROUTED"), 2);
   EXPECT_EQ(journey.Count("FAILED"), 2);
-  const auto window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
+  auto window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->at, (Point{-100, -100}));
   EXPECT_EQ(window->extent, (Point{800, 400}));
   EXPECT_TRUE(journey.IsSound());
+
+  // Moving keeps the size, with the upper right corner at the cursor.
+  ASSERT_TRUE(journey.Play("pick 1 18\nkey F6\nmove 900 500\nkey F9"));
+  window = journey.kernel().NextSymbolElement(SymbolId(-10012), 0);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->at, (Point{100, 100}));
+  EXPECT_EQ(window->extent, (Point{800, 400}));
 }
 
 // The grid has no room for the pad of a pin 20 mils off it; a trace in the next row would touch.
