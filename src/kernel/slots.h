@@ -16,7 +16,7 @@ inline constexpr SlotId kIntegritySlot{900};
 inline constexpr SlotId kTraceWidthSlot{2001};
 inline constexpr SlotId kTextSizeSlot{2002};
 inline constexpr SlotId kApertureTableSlot{2003};
-inline constexpr SlotId kOutlineWidthSlot{2004};
+inline constexpr SlotId kSilkSlot{2004};  // The line widths of the board outline and the silk.
 inline constexpr SlotId kSchematicTextSizeSlot{2005};
 inline constexpr SlotId kArtworkContentsSlot{2006};
 inline constexpr SlotId kDefaultPadSlot{2007};

@@ -29,11 +29,11 @@ void RebuildOutlineWidths(Kernel& kernel) {
   const auto& widths = kParamTextSilkDefaults;
   SlotElement own{.c = kernel.GetParameter(widths.default_outline_width),
                   .d = kernel.GetParameter(widths.default_silk_width)};
-  if (const auto stored = kernel.GetSlotElement(kOutlineWidthSlot, 1)) {
+  if (const auto stored = kernel.GetSlotElement(kSilkSlot, 1)) {
     own = *stored;
   } else {
-    kernel.CreateSlot(kOutlineWidthSlot, "SILKBOAR");
-    AppendPair(kernel, kOutlineWidthSlot, own.c, own.d);
+    kernel.CreateSlot(kSilkSlot, "SILKBOAR");
+    AppendPair(kernel, kSilkSlot, own.c, own.d);
   }
   kernel.SetParameter(widths.outline_width, own.c);
   kernel.SetParameter(widths.silk_width, own.d);

@@ -4,6 +4,7 @@
 #include <regex>
 #include <string>
 
+#include "support/disk_limit.h"
 #include "support/journey.h"
 
 namespace etchwork {
@@ -281,6 +282,20 @@ TEST(ExportFrame, F10LeavesAFileWithoutItsEnd) {
     expect program KORBELIN
   )"));
   EXPECT_THAT(Saved(journey, "PART"), AllOf(StartsWith("000,L3,DEMO"), Not(HasSubstr("\n999"))));
+}
+
+TEST(ExportFrame, ADiskThatFillsUpIsReportedAndNotTakenForASave) {
+  Journey journey({.board = "DEMO.ALA"});
+  const DiskLimit limit(1000);
+  ASSERT_TRUE(journey.Play(R"(
+    pick 0 5
+    pick "File"
+    type "FULL"
+    pick "Save"
+    expect "DISK ERROR: "
+  )"));
+  EXPECT_EQ(journey.program(), "KORBELIN");
+  EXPECT_NE(journey.MessageLine(), "ASCII Database Save Completed O.K.");
 }
 
 TEST(ExportFrame, SavesNothingWithoutABoard) {

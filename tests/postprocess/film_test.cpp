@@ -192,7 +192,7 @@ TEST(Film, APrintLayerHasOutlinesAndTheContentsTableLeavesClassesOut) {
 
 TEST(Film, TheOutlineWidthIsTheBoardsOwn) {
   FilmJourney journey;
-  journey.kernel().SetSlotElement(kOutlineWidthSlot, 1, 10, 12);
+  journey.kernel().SetSlotElement(kSilkSlot, 1, 10, 12);
   ASSERT_TRUE(journey.StartBatch());
   ASSERT_TRUE(journey.Play("pick 40 1"));
   ASSERT_TRUE(journey.Generate());

@@ -88,7 +88,7 @@ TEST(SizeTables, TakeTheLimitsThatTheyOfferInMillimetres) {
     field 7
   )"));
   EXPECT_EQ(Kept(journey, kTextSizeSlot, 1).c, 100 * 0x100 + 1);
-  EXPECT_EQ(Kept(journey, kOutlineWidthSlot, 1).d, 1);
+  EXPECT_EQ(Kept(journey, kSilkSlot, 1).d, 1);
 }
 
 TEST(SizeTables, AnUnreadableApertureTableLeavesTheOneInUse) {

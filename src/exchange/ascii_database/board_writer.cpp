@@ -140,7 +140,7 @@ class BoardWriter {
       const Point letter = TextSize::FromWord(text.c).Character();
       Write(Record(kTextSize).Integer(size++).Size(letter.y).Size(letter.x).Size(text.d).Text("1"));
     }
-    if (const auto widths = kernel_.GetSlotElement(kOutlineWidthSlot, 1)) {
+    if (const auto widths = kernel_.GetSlotElement(kSilkSlot, 1)) {
       Write(Record(kOutlineWidths).Size(widths->c).Size(widths->d).Text("1"));
     }
   }

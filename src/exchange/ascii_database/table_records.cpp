@@ -106,7 +106,7 @@ void LoadOutlineWidths(Loader& loader, AsciiRecord& record) {
     outline = kernel.GetParameter(kParamTextSilkDefaults.default_outline_width);
     silk = kernel.GetParameter(kParamTextSilkDefaults.default_silk_width);
   }
-  AppendToTable(kernel, kOutlineWidthSlot, "SILKBOAR", outline, silk);
+  AppendToTable(kernel, kSilkSlot, "SILKBOAR", outline, silk);
 }
 
 int ImportWidth(Loader& loader, AsciiRecord& record, double number) {

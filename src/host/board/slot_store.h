@@ -13,7 +13,7 @@ namespace etchwork::host {
 
 // The slots that belong to the board: they are saved, loaded and cleared with it.
 inline constexpr SlotId kBoardSlots[] = {
-    kIntegritySlot,         kTraceWidthSlot,      kTextSizeSlot,   kOutlineWidthSlot,
+    kIntegritySlot,         kTraceWidthSlot,      kTextSizeSlot,   kSilkSlot,
     kSchematicTextSizeSlot, kArtworkContentsSlot, kDefaultPadSlot,
 };
 

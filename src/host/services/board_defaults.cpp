@@ -57,7 +57,7 @@ void EnsureOutlineWidths(SlotStore& slots, ParameterStore& parameters) {
   const auto& silk = kParamTextSilkDefaults;
   const SlotElement defaults =
       Setting(parameters.Get(silk.default_outline_width), parameters.Get(silk.default_silk_width));
-  const SlotElement widths = Ensure(slots, kOutlineWidthSlot, "SILKBOAR", {defaults}).front();
+  const SlotElement widths = Ensure(slots, kSilkSlot, "SILKBOAR", {defaults}).front();
   parameters.Set(silk.outline_width, widths.c);
   parameters.Set(silk.silk_width, widths.d);
 }

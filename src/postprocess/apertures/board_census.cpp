@@ -29,7 +29,7 @@ void MarkTexts(Kernel& kernel, ApertureUsage& usage) {
 }
 
 void MarkOutlines(Kernel& kernel, ApertureUsage& usage) {
-  const auto widths = kernel.GetSlotElement(kOutlineWidthSlot, 1);
+  const auto widths = kernel.GetSlotElement(kSilkSlot, 1);
   if (!widths) return;
   usage.Mark(widths->c & kWidthBits, kUsedByBoardOutline);
   usage.Mark(widths->d & kWidthBits, kUsedBySilk);

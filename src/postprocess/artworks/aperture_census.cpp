@@ -52,7 +52,7 @@ void ApertureCensus::CountTexts() {
 }
 
 void ApertureCensus::CountOutlines() {
-  const auto widths = kernel_.GetSlotElement(kOutlineWidthSlot, 1);
+  const auto widths = kernel_.GetSlotElement(kSilkSlot, 1);
   if (!widths) return;
   Announce("Checking board outline and silkscreen");
   for (const Layer layer : kAllLayers) {

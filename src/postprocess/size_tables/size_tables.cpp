@@ -24,7 +24,7 @@ SizeTables ReadSizeTables(Kernel& kernel) {
     tables.text_lines[index] = WidthWord(text.d);
   }
 
-  const SlotElement outlines = ElementAt(kernel, kOutlineWidthSlot, 0);
+  const SlotElement outlines = ElementAt(kernel, kSilkSlot, 0);
   tables.board_outline = WidthWord(outlines.c);
   tables.silk = WidthWord(outlines.d);
 
@@ -47,8 +47,8 @@ void WriteSizeTables(Kernel& kernel, const SizeTables& tables) {
            tables.text_lines[index].AsWord());
   }
 
-  kernel.CreateSlot(kOutlineWidthSlot, "SILKBOAR");
-  Append(kernel, kOutlineWidthSlot, tables.board_outline.AsWord(), tables.silk.AsWord());
+  kernel.CreateSlot(kSilkSlot, "SILKBOAR");
+  Append(kernel, kSilkSlot, tables.board_outline.AsWord(), tables.silk.AsWord());
 
   kernel.CreateSlot(kDefaultPadSlot, "DEFPAD  ");
   for (const int size : tables.pads) Append(kernel, kDefaultPadSlot, tables.square_pads, size);
