@@ -31,9 +31,12 @@ struct Program {
 
 void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
-// The symbol editor, on a symbol of the demo board's library.
+// The symbol editor, on a symbol of the demo board's library, and on a new schematic symbol.
 const std::string kEditDip14 =
     "pick 0 2\npick 8 17\ntype \"DIP14\"\npick \"Yes\"\nexpect program SIRMAK\n";
+const std::string kSchematicLibrary = "pick 0 1\nfield \"Schematic library\"\nkey Enter\n";
+const std::string kEditGate =
+    kSchematicLibrary + "pick 8 17\ntype \"GATE\"\npick \"Yes\"\nexpect program SIRMAK\n";
 
 // Where a click lands for a tool: R1 of the demo board.
 constexpr std::string_view kClickOnBoard = "click -1900 300\n";
@@ -59,11 +62,13 @@ const Program kPrograms[] = {
     {"KORBELIN", "pick 0 5"},
     {"XOLMAR", "pick 0 4"},
     {"RAVOTS", "pick 0 2"},
-    {"RAVOTS", "pick 0 1\nfield \"Schematic library\"\nkey Enter", "RAVOTS_schematic"},
+    {"RAVOTS", kSchematicLibrary, "RAVOTS_schematic"},
     {"TANFEL", "pick 0 2\npick 0 8"},
     {"SIRMAK", kEditDip14},
     {"GOSTEN", kEditDip14 + "pick 20 4"},
     {"JALOTS", kEditDip14 + "pick 20 10"},
+    {"SIRMAK", kEditGate, "SIRMAK_schematic"},
+    {"GOSTEN", kEditGate + "pick 20 4", "GOSTEN_schematic"},
     {"BRELVAN", "pick 0 1\nfield \"Postprocessing\""},
     {"UMBRAXI", "pick 0 1\nfield \"Postprocessing\"\npick 49 12"},
     {"ORMIDAKE",
