@@ -176,14 +176,17 @@ TEST_P(MenuReach, EveryLinkLeadsSomewhereAndEveryCommandDoesSomething) {
     }
     ASSERT_TRUE(journey->Play(way)) << Name(command);
 
+    // A tool is armed silently; what it does shows at the click on the board.
     const bool tool = journey->state().menus.set().Find(command)->kind == ItemKind::kTool;
     const std::string caption = journey->state().menus.Caption(command);
+    const std::string pick = "pick " + Name(command) + "\n";
+    if (tool) {
+      ASSERT_TRUE(journey->Play(pick)) << Name(command);
+    }
     const Look before = LookAt(*journey);
-    const testing::AssertionResult picked =
-        journey->Play("pick " + Name(command) + "\n" +
-                      (in_view_menu && command.item == kOverview ? std::string(kClickAtOrigin)
-                       : tool                                    ? std::string(kClickOnBoard)
-                                                                 : ""));
+    const bool overview = in_view_menu && command.item == kOverview;
+    const testing::AssertionResult picked = journey->Play(
+        tool ? std::string(kClickOnBoard) : pick + (overview ? std::string(kClickAtOrigin) : ""));
     if (!picked) {
       idle.push_back(Name(command) + " \"" + caption + "\": " + picked.message());
     } else if (LookAt(*journey) == before) {
