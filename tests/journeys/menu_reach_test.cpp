@@ -56,6 +56,7 @@ const Program kPrograms[] = {
     {"MURDANE3", "pick 29 15\npick 0 15"},
     {"MURDANE2", "pick 29 15\npick 0 15\npick 0 12\npick 0 1\npick 0 1\npick 29 14"},
     {"KESTRAVO", "pick 29 12"},
+    {"NAVISKET", "pick 29 11"},
     {"VELKOTAR", "pick 29 10"},
     {"ZIMBOTEL", "pick 0 11"},
     {"DALMISTO", "pick 0 10"},
