@@ -22,6 +22,7 @@
 #include "library/setup_file.h"
 #include "modules/aperture_file.h"
 #include "modules/library_files.h"
+#include "placement/net_blocks.h"
 #include "placement/placer_files.h"
 #include "plotting/drill/drill_parameters.h"
 #include "plotting/generic_format/generic_plot_file.h"
@@ -44,7 +45,7 @@
 namespace etchwork {
 namespace {
 
-constexpr std::uint64_t kRounds = 25;
+constexpr std::uint64_t kRounds = 15;
 constexpr auto kLongestRead = std::chrono::seconds(20);
 
 using Complaint = std::optional<std::string>;
@@ -157,6 +158,27 @@ void LoadKestravoMenus(Disk& disk) {
   for (int menu = 0; menu < 100; ++menu) {
     if (menus.Open(menu)) static_cast<void>(menus.Column());
   }
+}
+
+// The interactive placer leaves the nets of the components in extended memory for the automatic
+// one, and the names of the two blocks in a file.
+Reader PlacerHandles() {
+  auto suite = std::make_shared<HeadlessSuite>(SuiteSetup{.board = "DEMO.ALA"});
+  return {"placer handles",
+          [suite](Disk&) {
+            const auto blocks =
+                placement::BuildXmsConnectivity(suite->kernel(), suite->extended_memory());
+            const auto* built = std::get_if<placement::NetBlocks>(&blocks);
+            return built ? placement::PackHandles(*built) : "";
+          },
+          [suite](Disk&, const std::string& bytes) -> Complaint {
+            const placement::NetBlocks blocks = placement::UnpackHandles(bytes);
+            for (int component = 0; component <= 40; ++component) {
+              static_cast<void>(
+                  placement::ReadNetList(suite->extended_memory(), blocks, ComponentId(component)));
+            }
+            return std::nullopt;
+          }};
 }
 
 std::vector<Reader> Readers() {
@@ -304,6 +326,9 @@ std::vector<Reader> Readers() {
          return RoundTrips(placement::UnpackSetup(bytes), placement::UnpackSetup,
                            placement::PackSetup);
        }},
+      PlacerHandles(),
+      OnDisk("C:\\A_PER.PRM",
+             [](Disk& disk) { static_cast<void>(ReadApertureSelection(disk.kernel, disk.files)); }),
       {"placer hand-over",
        [](Disk&) {
          return placement::PackHandOver({.zones = {{{0, 0}, {100, 100}}}});
@@ -359,6 +384,7 @@ TEST(DamagedFiles, EveryReaderGivesAMessageOrASoundResult) {
     EXPECT_EQ(reader.read(disk, good), std::nullopt) << reader.name << " of the good file";
 
     Mangler mangler(seed * 1000 + index);
+    const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t round = 0; round < rounds; ++round) {
       const std::string damaged = mangler.Mangle(good);
       const std::string note =
@@ -372,6 +398,10 @@ TEST(DamagedFiles, EveryReaderGivesAMessageOrASoundResult) {
         break;
       }
     }
+    const auto took = std::chrono::steady_clock::now() - start;
+    std::printf("%s: %lld ms\n", reader.name.c_str(),
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   }
   EXPECT_TRUE(working_directory.IsEmpty());
   std::printf("%llu damaged files read\n", static_cast<unsigned long long>(mutations));

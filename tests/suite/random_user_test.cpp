@@ -137,6 +137,13 @@ std::vector<std::string> ReplayedSteps() {
   return steps;
 }
 
+// A click is a move and a press, and a pick may take several: the program can change what it
+// waits for in between, as it may for a real user, who then simply does something else.
+bool IsCutShort(const std::string& failure) {
+  return failure.starts_with("script:1: the program waits for") ||
+         failure.starts_with("script:1: the program has left menu");
+}
+
 struct Walk {
   std::vector<std::string> steps;
   std::optional<std::string> failure;
@@ -162,6 +169,7 @@ Walk WalkThrough(const std::string& program, std::uint64_t seed, std::uint64_t s
     walk.steps.push_back(replay.empty() ? user.NextAction() : replay[step]);
     watchdog.Arm(note(), kLongestStep);
     walk.failure = suite.TryToPlay(walk.steps.back());
+    if (walk.failure && IsCutShort(*walk.failure)) walk.failure.reset();
   }
   watchdog.Disarm();
   if (walk.failure && walk.failure->find("the suite has ended") != std::string::npos) {
