@@ -103,18 +103,6 @@ std::optional<std::string> SavedBoard(HeadlessSuite& suite) {
   return host::EncodeDatabase(suite.state().database, suite.state().slots);
 }
 
-// The board saved again after opening it from `bytes` under that name.
-std::optional<std::string> Reopened(const std::string& bytes, const std::string& name,
-                                    std::optional<std::string>& failure) {
-  const std::string file = name + ".FLA";
-  HeadlessSuite reopened({.board = file, .files = {{"C:\\DATA\\" + file, bytes}}});
-  if (const auto complaint = reopened.TryToPlay("expect program LAYOUT")) {
-    failure = "the saved board does not open again: " + *complaint;
-    return std::nullopt;
-  }
-  return SavedBoard(reopened);
-}
-
 // With ETCHWORK_KEEP naming a directory, the two boards that differ are kept there.
 std::string Kept(const std::string& program, const std::string& saved, const std::string& again) {
   const char* directory = std::getenv("ETCHWORK_KEEP");
@@ -123,6 +111,18 @@ std::string Kept(const std::string& program, const std::string& saved, const std
   std::ofstream(stem.string() + "-SAVED.FLA", std::ios::binary) << saved;
   std::ofstream(stem.string() + "-AGAIN.FLA", std::ios::binary) << again;
   return "; kept in " + std::string(directory);
+}
+
+// The board saved again after opening it from `bytes` under that name.
+std::optional<std::string> Reopened(const std::string& bytes, const std::string& name,
+                                    std::optional<std::string>& failure) {
+  const std::string file = name + ".FLA";
+  HeadlessSuite reopened({.board = file, .files = {{"C:\\DATA\\" + file, bytes}}});
+  if (const auto complaint = reopened.TryToPlay("expect program LAYOUT")) {
+    failure = "the saved board does not open again: " + *complaint + Kept(name, bytes, "");
+    return std::nullopt;
+  }
+  return SavedBoard(reopened);
 }
 
 // ETCHWORK_REPLAY names a file of actions, one a line, to be taken in the place of random ones.
