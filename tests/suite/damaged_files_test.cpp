@@ -411,7 +411,7 @@ TEST(DamagedFiles, EveryReaderGivesAMessageOrASoundResult) {
 // program of their own, since they need its frame.
 struct FrameReader {
   std::string path;
-  std::string good;  // Empty for the file that the reader writes when there is none.
+  std::string good;  // Empty for a shipped file, or one that the reader writes when there is none.
   std::function<void(Frame&)> read;
 };
 
@@ -448,11 +448,12 @@ TEST(DamagedFiles, TheParameterFilesOfTheProgramsGiveWayToTheirDefaults) {
     for (std::size_t index = 0; index < readers.size(); ++index) {
       const FrameReader& reader = readers[index];
       std::string good = reader.good;
+      if (good.empty()) good = frame.files.ReadFile(reader.path).value_or("");
       if (good.empty()) {
-        static_cast<void>(frame.files.Remove(reader.path));
         reader.read(frame);
         good = frame.files.ReadFile(reader.path).value_or("");
       }
+      EXPECT_FALSE(good.empty()) << reader.path;
       Mangler mangler(seed * 1000 + index);
       for (std::uint64_t round = 0; round < rounds && !good.empty(); ++round) {
         static_cast<void>(frame.files.ReplaceFile(reader.path, mangler.Mangle(good)));
