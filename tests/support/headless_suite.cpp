@@ -132,6 +132,8 @@ std::string HeadlessSuite::program() const { return rig_->suite.loader().program
 
 bool HeadlessSuite::ended() const { return rig_->run.finished(); }
 
+host::Waiting HeadlessSuite::waiting() const { return rig_->script.waiting(); }
+
 std::string HeadlessSuite::ScreenText() const {
   return host::script::ScreenText(rig_->suite.state());
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/screen/frontend.h"
 #include "host/screen/shape.h"
 #include "kernel/kernel.h"
 #include "suite/program_table.h"
@@ -56,8 +57,9 @@ class HeadlessSuite {
   std::filesystem::path LinuxPath(std::string_view path);
   FileSystem& files();
 
-  std::string program() const;  // The one in control.
-  bool ended() const;           // As by Quit.
+  std::string program() const;    // The one in control.
+  bool ended() const;             // As by Quit.
+  host::Waiting waiting() const;  // What the program in control waits for.
 
   // The screen as UTF-8 text, as a failed script reports it.
   std::string ScreenText() const;

@@ -21,9 +21,16 @@ TemporaryDirectory::~TemporaryDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+// A file that could not be written whole would pass for a damaged one, so the test stops instead.
 void TemporaryDirectory::Write(const std::filesystem::path& file, std::string_view bytes) const {
   std::filesystem::create_directories((path_ / file).parent_path());
-  std::ofstream(path_ / file, std::ios::binary) << bytes;
+  std::ofstream stream(path_ / file, std::ios::binary);
+  stream << bytes;
+  stream.close();
+  if (!stream) {
+    std::perror((path_ / file).c_str());
+    std::abort();
+  }
 }
 
 std::string TemporaryDirectory::Read(const std::filesystem::path& file) const {

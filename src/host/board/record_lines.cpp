@@ -1,5 +1,6 @@
 #include "host/board/record_lines.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace etchwork::host {
@@ -40,13 +41,17 @@ std::string RecordReader::TakeBytes(int count) {
   return bytes;
 }
 
+// A carriage return that does not end the line is read as the blank that TextRecord writes for it,
+// so that a name read once reads the same after it has been saved.
 std::string RecordReader::TakeRestOfLine() {
   Skip(" ");
-  std::string_view text = rest_.substr(0, rest_.find('\n'));
-  if (text.ends_with('\r')) text.remove_suffix(1);
-  Skip(text);
+  std::string_view line = rest_.substr(0, rest_.find('\n'));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  std::string text(line);
+  std::ranges::replace(text, '\r', ' ');
+  Skip(line);
   EndLine();
-  return std::string(text);
+  return text;
 }
 
 void RecordReader::EndLine() {

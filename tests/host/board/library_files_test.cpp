@@ -42,6 +42,17 @@ TEST(SymbolFile, RefusesEveryCutAndEveryBadLine) {
   }
 }
 
+// A name that holds a carriage return would lose it when saved, and so change.
+TEST(SymbolFile, AStrayCarriageReturnInANameIsABlank) {
+  for (const std::string_view bytes : {"MARK75\nN DIP14\r   \nEND\n", "MARK75\nN DIP\r14\nEND\n"}) {
+    const StoredSymbol symbol = ParseSymbolFile(bytes).value();
+    EXPECT_EQ(symbol.name.find('\r'), std::string::npos) << bytes;
+    EXPECT_EQ(ParseSymbolFile(SymbolFileBytes(symbol)).value().name, symbol.name) << bytes;
+  }
+  const StoredDevice device = ParseDeviceFile("DEVICE A\nGROUP NAND2\r  \nEND\n").value();
+  EXPECT_EQ(device.groups.at(0).symbol_name, "NAND2");
+}
+
 TEST(DeviceFile, RefusesLinesOutOfPlace) {
   EXPECT_TRUE(ParseDeviceFile("DEVICE A\nGROUP B\nPIN 1 0 0 -1\nEND\nanything"));
   for (const std::string lines :

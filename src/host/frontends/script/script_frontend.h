@@ -40,6 +40,7 @@ class ScriptFrontend final : public Frontend {
   // "NAME:LINE: reason", the program in control and the screen as text; in UTF-8.
   const std::optional<std::string>& failure() const { return failure_; }
   const std::vector<Sound>& tones() const { return tones_; }
+  Waiting waiting() const { return waiting_; }  // What the program waited for last.
 
   void Wait(Waiting waiting) override;
   void Attend(Occasion occasion) override;
