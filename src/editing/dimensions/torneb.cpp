@@ -17,6 +17,7 @@ constexpr ProgramOptions kProgram = {
     .name = "TORNEB",
     .traps = library::kEditorTraps,
     .dialogue = {.question_menu = 80, .no_more_items = "No more dimensions accepted"},
+    .answers_missing_module = true,
 };
 
 constexpr MenuItem kTrueWidthItem{kDisplayMenu, 7};

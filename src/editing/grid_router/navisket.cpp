@@ -14,6 +14,7 @@ namespace {
 constexpr ProgramOptions kProgram = {
     .name = "NAVISKET",
     .traps = {.keys = kAllFunctionKeys, .click = Sound{100, kClockTick}},
+    .answers_missing_module = true,
 };
 
 constexpr Sound kGiveUpTone{2000, kClockTick};

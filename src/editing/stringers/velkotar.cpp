@@ -9,6 +9,7 @@ namespace {
 constexpr ProgramOptions kProgram = {
     .name = "VELKOTAR",
     .traps = {.keys = kAllFunctionKeys},
+    .reports_place_first = true,
 };
 
 void ReturnToEditor(StringerRouter& router);

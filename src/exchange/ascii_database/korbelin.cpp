@@ -20,6 +20,7 @@ constexpr ProgramOptions kProgram = {
     .name = "KORBELIN",
     .traps = {.keys = kAllFunctionKeys},
     .dialogue = {.question_menu = 20},
+    .reports_place_first = true,
 };
 
 constexpr ExportOptions kExport = {

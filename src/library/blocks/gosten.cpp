@@ -19,6 +19,7 @@ constexpr ProgramOptions kProgram = {
     .traps = {kAllFunctionKeys, kLongHighKeyClick},
     .dialogue = {.question_menu = kEditorDialogue.question_menu,
                  .note_as_help = false,
+                 .stray_key_click = kEditorDialogue.stray_key_click,
                  .no_more_items = kEditorDialogue.no_more_items},
     .answers_missing_module = true,
 };

@@ -17,8 +17,10 @@ inline constexpr Sound kEditorTick{50, kClockTick};
 // The frame options that the symbol editors have in common.
 inline constexpr FunctionKeyTraps kEditorTraps = {kAllFunctionKeys, kLongKeyClick,
                                                   kLongHighKeyClick};
-inline constexpr DialogueOptions kEditorDialogue = {
-    .question_menu = 15, .notice_menu = 16, .no_more_items = "Library full"};
+inline constexpr DialogueOptions kEditorDialogue = {.question_menu = 15,
+                                                    .notice_menu = 16,
+                                                    .stray_key_click = kLongStrayKeyClick,
+                                                    .no_more_items = "Library full"};
 
 // On the layout side a command changes only the one kind or the other.
 enum class EditMode { kOutlines, kConductors };

@@ -20,6 +20,7 @@ constexpr ProgramOptions DrillProgramOptions(std::string_view name) {
   return {.name = name,
           .dialogue = {.question_menu = 21,
                        .notice_menu = 22,
+                       .stray_key_click = kLongStrayKeyClick,
                        .no_more_items = "No more artworks accepted"},
           .answers_missing_module = true};
 }

@@ -12,10 +12,12 @@
 namespace etchwork::plotting::pen_plot {
 namespace {
 
-constexpr ProgramOptions kOptions{
-    .name = "QUILDEN",
-    .dialogue = {.question_menu = 7, .notice_menu = 8, .no_more_items = "No more plots accepted"},
-    .answers_missing_module = true};
+constexpr ProgramOptions kOptions{.name = "QUILDEN",
+                                  .dialogue = {.question_menu = 7,
+                                               .notice_menu = 8,
+                                               .stray_key_click = kLongStrayKeyClick,
+                                               .no_more_items = "No more plots accepted"},
+                                  .answers_missing_module = true};
 
 void Plot(PenPlotter& plotter) { PlotBoard(plotter, postprocess::Overwrite::kAsk); }
 
