@@ -138,7 +138,11 @@ TEST_F(ComponentEditing, DragsByThePickedPinUnlessLocked) {
   Place("RES", {0, 0});
   Place("RES", {0, 500});
   Wire("UN1", {Part("R1"), 2}, {Part("R2"), 2});
-  ASSERT_TRUE(Play("pick 70 13\n click 400 0\n key F9\n key F8\n move 900 900"));
+  const auto held_pin = [&] { return kernel.GetComponentPin({Part("R1"), 2})->at; };
+  ASSERT_TRUE(Play("pick 70 13\n click 400 0\n key F9"));
+  EXPECT_EQ(held_pin(), Point(400, 0));  // It turns about the pin in the hand.
+  ASSERT_TRUE(Play("key F8\n move 900 900"));
+  EXPECT_EQ(held_pin(), Point(900, 900));
   EXPECT_EQ(journey.StatusLine(), "ROTATION = 90 MIRROR = ON");
   EXPECT_EQ(OriginOf("R1"), Point(900, 500));
   EXPECT_FALSE(journey.Overlay().empty());

@@ -83,9 +83,11 @@ void Drag::ServeKey(FunctionKey key) {
   if (key == kF7) escort_ = {false, false, false};
   if (key != kF8 && key != kF9) return;
 
+  // It turns about the held pin, which stays under the cursor.
   Placement turned = placement_;
   if (key == kF8) turned.mirrored = !turned.mirrored;
   if (key == kF9) turned.rotation = (turned.rotation + 1) % (kFullTurn / kQuarterTurn);
+  turned.origin = placement_.Place(grip_) - turned.PlaceVector(grip_);
   Apply(turned);
   speaker_.Tone(kWarningTone);
   ShowOrientation();
