@@ -140,7 +140,8 @@ TEST_F(ComponentEditing, DragsByThePickedPinUnlessLocked) {
   Wire("UN1", {Part("R1"), 2}, {Part("R2"), 2});
   const auto held_pin = [&] { return kernel.GetComponentPin({Part("R1"), 2})->at; };
   ASSERT_TRUE(Play("pick 70 13\n click 400 0\n key F9"));
-  EXPECT_EQ(held_pin(), Point(400, 0));  // It turns about the pin in the hand.
+  EXPECT_EQ(held_pin(), Point(400, 0));     // It turns about the pin in the hand,
+  EXPECT_FALSE(journey.Overlay().empty());  // and shows so before the mouse moves.
   ASSERT_TRUE(Play("key F8\n move 900 900"));
   EXPECT_EQ(held_pin(), Point(900, 900));
   EXPECT_EQ(journey.StatusLine(), "ROTATION = 90 MIRROR = ON");

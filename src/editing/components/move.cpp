@@ -129,7 +129,10 @@ void DragComponent(ComponentEditor& editor, PinId held) {
   const Wait wait{.menu = kMoveMenu, .follow = follow, .on_grid = true};
 
   Input input = editor.Await(wait);
-  for (; !input.ready && !input.cancelled; input = editor.Await(wait)) drag.ServeKey(input.key);
+  for (; !input.ready && !input.cancelled; input = editor.Await(wait)) {
+    drag.ServeKey(input.key);
+    drag.Draw();  // A turned part shows at once, before the mouse moves again.
+  }
 
   if (input.cancelled) {
     drag.PutBack();
