@@ -351,10 +351,13 @@ TEST_F(ComponentEditing, SwapsGatesWithTheirLinksAndBack) {
   EXPECT_THAT(TraceTexts(kernel), ElementsAre("A: IC2.6 R1.1"));
   EXPECT_EQ(NetTexts(kernel).back(), "A: IC2.6* R1.1*");
   EXPECT_THAT(LinkTexts(kernel), ElementsAre("IC1: - - - -", "IC2: - G1 - -", "R1: -"));
+  const auto assignment = [&] { return kernel.GetSchematicComponentElement(gate, 1); };
+  EXPECT_EQ(assignment(), SchematicElement({0, Part("IC2").number(), 2}));
 
   ASSERT_TRUE(Play("click 0 0\n click 1000 -300\n pick 70 1\n expect program LAYOUT"));
   EXPECT_THAT(TraceTexts(kernel), ElementsAre("A: IC1.3 R1.1"));
   EXPECT_THAT(LinkTexts(kernel), ElementsAre("IC1: G1 - - -", "IC2: - - - -", "R1: -"));
+  EXPECT_EQ(assignment(), SchematicElement({0, Part("IC1").number(), 1}));
 }
 
 }  // namespace
