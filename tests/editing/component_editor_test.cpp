@@ -138,7 +138,12 @@ TEST_F(ComponentEditing, DragsByThePickedPinUnlessLocked) {
   Place("RES", {0, 0});
   Place("RES", {0, 500});
   Wire("UN1", {Part("R1"), 2}, {Part("R2"), 2});
-  ASSERT_TRUE(Play("pick 70 13\n click 400 0\n key F9\n key F8\n move 900 900"));
+  const auto held_pin = [&] { return kernel.GetComponentPin({Part("R1"), 2})->at; };
+  ASSERT_TRUE(Play("pick 70 13\n click 400 0\n key F9"));
+  EXPECT_EQ(held_pin(), Point(400, 0));     // It turns about the pin in the hand,
+  EXPECT_FALSE(journey.Overlay().empty());  // and shows so before the mouse moves.
+  ASSERT_TRUE(Play("key F8\n move 900 900"));
+  EXPECT_EQ(held_pin(), Point(900, 900));
   EXPECT_EQ(journey.StatusLine(), "ROTATION = 90 MIRROR = ON");
   EXPECT_EQ(OriginOf("R1"), Point(900, 500));
   EXPECT_FALSE(journey.Overlay().empty());
@@ -346,10 +351,13 @@ TEST_F(ComponentEditing, SwapsGatesWithTheirLinksAndBack) {
   EXPECT_THAT(TraceTexts(kernel), ElementsAre("A: IC2.6 R1.1"));
   EXPECT_EQ(NetTexts(kernel).back(), "A: IC2.6* R1.1*");
   EXPECT_THAT(LinkTexts(kernel), ElementsAre("IC1: - - - -", "IC2: - G1 - -", "R1: -"));
+  const auto assignment = [&] { return kernel.GetSchematicComponentElement(gate, 1); };
+  EXPECT_EQ(assignment(), SchematicElement({0, Part("IC2").number(), 2}));
 
   ASSERT_TRUE(Play("click 0 0\n click 1000 -300\n pick 70 1\n expect program LAYOUT"));
   EXPECT_THAT(TraceTexts(kernel), ElementsAre("A: IC1.3 R1.1"));
   EXPECT_THAT(LinkTexts(kernel), ElementsAre("IC1: G1 - - -", "IC2: - - - -", "R1: -"));
+  EXPECT_EQ(assignment(), SchematicElement({0, Part("IC1").number(), 1}));
 }
 
 }  // namespace

@@ -83,9 +83,11 @@ void Drag::ServeKey(FunctionKey key) {
   if (key == kF7) escort_ = {false, false, false};
   if (key != kF8 && key != kF9) return;
 
+  // It turns about the held pin, which stays under the cursor.
   Placement turned = placement_;
   if (key == kF8) turned.mirrored = !turned.mirrored;
   if (key == kF9) turned.rotation = (turned.rotation + 1) % (kFullTurn / kQuarterTurn);
+  turned.origin = placement_.Place(grip_) - turned.PlaceVector(grip_);
   Apply(turned);
   speaker_.Tone(kWarningTone);
   ShowOrientation();
@@ -127,7 +129,10 @@ void DragComponent(ComponentEditor& editor, PinId held) {
   const Wait wait{.menu = kMoveMenu, .follow = follow, .on_grid = true};
 
   Input input = editor.Await(wait);
-  for (; !input.ready && !input.cancelled; input = editor.Await(wait)) drag.ServeKey(input.key);
+  for (; !input.ready && !input.cancelled; input = editor.Await(wait)) {
+    drag.ServeKey(input.key);
+    drag.Draw();  // A turned part shows at once, before the mouse moves again.
+  }
 
   if (input.cancelled) {
     drag.PutBack();

@@ -53,6 +53,7 @@ void MoveName(ComponentEditor& editor, Point cursor) {
     }
     if (input.key == kF9) ++style.rotation;
     kernel.SetNameStyle(component, style);
+    kernel.DrawComponentName(component);
   }
 
   kernel.MoveComponentName(component, hit->label.offset);
