@@ -13,7 +13,7 @@ namespace {
 
 constexpr ProgramOptions kProgram = {
     .name = "NAVISKET",
-    .traps = {.keys = kAllFunctionKeys, .click = Sound{100, kClockTick}},
+    .traps = {.keys = KeySet({kF3, kF4, kF5, kF6, kF8, kF9, kF10})},
     .answers_missing_module = true,
 };
 
