@@ -95,8 +95,7 @@ std::optional<std::string> DeleteDeviceFile(FileSystem& files,
 }  // namespace
 
 void ImportAliasList(AliasEditor& editor) {
-  const std::string path =
-      CutAtBlank(editor.AskLine("ASCII Alias List Input File Specification - "));
+  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Input File Name - "));
   if (path.empty()) return;
   const auto reader = editor.frame.files.OpenText(path);
   if (!reader) return editor.Complain({"Alias List File: " + path + " not found!"});
@@ -125,8 +124,7 @@ void ImportAliasList(AliasEditor& editor) {
 
 void ExportAliasList(AliasEditor& editor) {
   Frame& frame = editor.frame;
-  const std::string path =
-      CutAtBlank(editor.AskLine("ASCII Alias List Output File Specification - "));
+  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Output File Name - "));
   if (path.empty()) return;
   if (frame.files.Exists(path) && !editor.AskYesNo({"Overwrite: " + path + " <Y/N> - "})) return;
 
