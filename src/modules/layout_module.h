@@ -16,6 +16,10 @@ namespace etchwork {
 inline constexpr int kEditorEditMenu = 28;
 inline constexpr int kEditorRouteMenu = 29;
 
+// The width and layer of new copper, which the trace editor and the stringers both offer.
+inline constexpr int kEditorWidthMenu = 16;
+inline constexpr int kEditorLayerMenu = 102;
+
 // Of the symbol store.
 double MemoryUsedPercent(Kernel& kernel);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/layers.h"
 #include "kernel/menus.h"
 
 namespace etchwork {
@@ -17,6 +18,16 @@ std::string FetchMenuItemWord(MenuCalls& kernel, MenuItem item);
 
 // The value of the menu's selected item; `otherwise` when none is selected.
 int SelectedValue(MenuCalls& kernel, int menu, int otherwise = 0);
+
+// A LAYERS menu lists the layers from component print, its top item, down to solder print.
+inline constexpr int kTopLayerItem = 17;
+constexpr MenuItem LayerItem(int menu, Layer layer) {
+  return {menu, kTopLayerItem - LayerNumber(layer)};
+}
+constexpr Layer LayerOfItem(int item) { return LayerOf(kTopLayerItem - item); }
+
+// A WIDTHS menu has the trace width of index k as its item k + 2.
+constexpr MenuItem WidthItem(int menu, int index) { return {menu, index + 2}; }
 
 // An on/off menu has "ON" as item 11 and "OFF" as item 10.
 inline constexpr int kOffItem = 10;

@@ -7,6 +7,7 @@
 #include "check/measure/picking.h"
 #include "modules/cursor_control.h"
 #include "modules/hand_over.h"
+#include "modules/menu_items.h"
 #include "modules/tones.h"
 #include "modules/units.h"
 
@@ -22,7 +23,6 @@ constexpr ProgramOptions kProgram = {
 };
 
 constexpr SlotId kScratchSlot{2011};  // Another program's, which would otherwise linger.
-constexpr int kFirstLayerItem = 17;   // Of the layer list; the layer's number counts down from it.
 constexpr double kNoLayerValue = 64000;
 constexpr int kSolidLine = 0;
 
@@ -140,8 +140,7 @@ void Measurer::ShowClearance(const MeasurementItem& first, const MeasurementItem
   std::string layer_text = "LAYER(s) NOT ENABLED";
   double value = kNoLayerValue;
   if (clearance.layer) {
-    layer_text =
-        kernel_.GetCaption({kLayerListMenu, kFirstLayerItem - LayerNumber(*clearance.layer)});
+    layer_text = kernel_.GetCaption(LayerItem(kLayerListMenu, *clearance.layer));
     value = units_.Shown(clearance.gap);
   }
   std::string net_text;

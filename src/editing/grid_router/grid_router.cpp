@@ -1,5 +1,6 @@
 #include "editing/grid_router/grid_router.h"
 
+#include "modules/menu_items.h"
 #include "modules/tones.h"
 
 namespace etchwork::editing::grid_router {
@@ -42,7 +43,7 @@ int GridRouter::Width(Mode mode) {
 }
 
 std::string GridRouter::LayerName(Layer layer) {
-  return kernel.GetCaption({kLayerNameMenu, 17 - LayerNumber(layer)});
+  return kernel.GetCaption(LayerItem(kLayerNameMenu, layer));
 }
 
 }  // namespace etchwork::editing::grid_router

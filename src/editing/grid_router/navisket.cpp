@@ -6,6 +6,7 @@
 #include "editing/grid_router/grid_router.h"
 #include "modules/command_table.h"
 #include "modules/integrity.h"
+#include "modules/menu_items.h"
 #include "modules/tones.h"
 
 namespace etchwork::editing::grid_router {
@@ -64,9 +65,10 @@ void MarkSettingsMenus(GridRouter& router) {
   kernel.SelectMenuItem(OnOffItem(kMemoryMenu, settings.memory));
   kernel.SelectMenuItem(OnOffItem(kWindowMenu, settings.window));
   for (int mode = 0; mode < 3; ++mode) {
-    kernel.SelectMenuItem({kSignalWidthMenu + mode, settings.width_index[mode] + 2});
+    kernel.SelectMenuItem(WidthItem(kSignalWidthMenu + mode, settings.width_index[mode]));
     for (int layer = 1; layer <= 14; ++layer) {
-      kernel.CheckMenuItem({kSignalLayerMenu + mode, 17 - layer}, settings.layers[mode][layer]);
+      kernel.CheckMenuItem(LayerItem(kSignalLayerMenu + mode, LayerOf(layer)),
+                           settings.layers[mode][layer]);
     }
   }
   // The width menus show the board's widths as they are now.

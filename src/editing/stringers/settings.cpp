@@ -3,6 +3,8 @@
 #include <string>
 
 #include "editing/stringers/commands.h"
+#include "modules/layout_module.h"
+#include "modules/menu_items.h"
 #include "platform/text.h"
 
 namespace etchwork::editing::stringers {
@@ -65,8 +67,7 @@ void EnterClearance(StringerRouter& router) {
 void ToggleRoutingLayer(StringerRouter& router) {
   Layer& layer = router.settings.layer;
   layer = OtherSide(layer);
-  router.kernel.SelectMenuItem(
-      {kLayerMenu, layer == Layer::kSolder ? kSolderLayerItem : kComponentLayerItem});
+  router.kernel.SelectMenuItem(LayerItem(kEditorLayerMenu, layer));
   router.ShowSettings();
 }
 

@@ -5,8 +5,6 @@ namespace etchwork::editing::stringers {
 
 inline constexpr int kStringersMenu = 76;
 inline constexpr int kSettingsMenu = 77;
-inline constexpr int kWidthMenu = 16;
-inline constexpr int kLayerMenu = 102;
 
 // Of the stringers menu.
 inline constexpr int kLeaveItem = 1;
@@ -14,9 +12,5 @@ inline constexpr int kReferenceNetLabel = 15;
 
 // Of the width menu, whose other items are the widths.
 inline constexpr int kCloseWidthsItem = 1;
-
-// Of the layer menu.
-inline constexpr int kComponentLayerItem = 15;
-inline constexpr int kSolderLayerItem = 4;
 
 }  // namespace etchwork::editing::stringers

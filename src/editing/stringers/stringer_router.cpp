@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "modules/layout_module.h"
+#include "modules/menu_items.h"
 #include "modules/units.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -53,8 +55,9 @@ StringerRouter::StringerRouter(Frame& program_frame)
   const int width_index =
       std::clamp(kernel.GetParameter(kParamTraceWidthIndex), 0, kTraceWidthCount - 1);
   settings.width = widths[width_index];
-  if (kernel.SelectedItem(kWidthMenu) == 0) kernel.SelectMenuItem({kWidthMenu, width_index + 2});
-  kernel.SelectMenuItem({kLayerMenu, kComponentLayerItem});
+  if (kernel.SelectedItem(kEditorWidthMenu) == 0)
+    kernel.SelectMenuItem(WidthItem(kEditorWidthMenu, width_index));
+  kernel.SelectMenuItem(LayerItem(kEditorLayerMenu, Layer::kComponent));
 
   kernel.SetCaption({kStringersMenu, kReferenceNetLabel}, kUnsetNet);
   ShowSettings();

@@ -2,6 +2,7 @@
 
 #include "editing/stringers/commands.h"
 #include "modules/command_table.h"
+#include "modules/layout_module.h"
 
 namespace etchwork::editing::stringers {
 namespace {
@@ -29,8 +30,8 @@ constexpr Command<StringerRouter> kCommands[] = {
     {{kSettingsMenu, 15}, ToggleEndVia},
     {{kSettingsMenu, 17}, ChooseReferenceNet},
 
-    {{kWidthMenu, kCloseWidthsItem}, CloseWidthMenu},
-    {{kWidthMenu, kAnyItem}, ChooseWidth},
+    {{kEditorWidthMenu, kCloseWidthsItem}, CloseWidthMenu},
+    {{kEditorWidthMenu, kAnyItem}, ChooseWidth},
 };
 
 void ReturnToEditor(StringerRouter& router) { router.module.ReturnToEditor(); }

@@ -2,6 +2,7 @@
 
 #include "editing/traces/trace_menus.h"
 #include "modules/grids.h"
+#include "modules/layout_module.h"
 #include "modules/menu_items.h"
 #include "modules/units.h"
 
@@ -18,8 +19,8 @@ DrawingSettings::DrawingSettings(Kernel& kernel) : kernel_(kernel) {
       {kSquareMenu, kOffItem},
       {kPinsOnlyMenu, kOffItem},
       {kRoundingMenu, kOffItem},
-      {kWidthMenu, ItemOfWidth(kernel.GetParameter(kParamTraceWidthIndex))},
-      {kLayerMenu, ItemOfLayer(Layer::kComponent)},
+      WidthItem(kEditorWidthMenu, kernel.GetParameter(kParamTraceWidthIndex)),
+      LayerItem(kEditorLayerMenu, Layer::kComponent),
   };
   for (const MenuItem item : defaults) {
     if (kernel.SelectedItem(item.menu) == 0) kernel.SelectMenuItem(item);
@@ -33,8 +34,8 @@ DrawingSettings::DrawingSettings(Kernel& kernel) : kernel_(kernel) {
 }
 
 SegmentStyle DrawingSettings::Style() const {
-  return {LayerOf(SelectedValue(kernel_, kLayerMenu)),
-          kernel_.GetParameterWord(ParamTraceWidths(SelectedValue(kernel_, kWidthMenu)))};
+  return {LayerOf(SelectedValue(kernel_, kEditorLayerMenu)),
+          kernel_.GetParameterWord(ParamTraceWidths(SelectedValue(kernel_, kEditorWidthMenu)))};
 }
 
 bool DrawingSettings::PinsOnly() const { return IsSwitchedOn(kernel_, kPinsOnlyMenu); }

@@ -13,9 +13,6 @@ struct SegmentStyle {
   bool operator==(const SegmentStyle&) const = default;
 };
 
-constexpr int ItemOfLayer(Layer layer) { return kLayerCount + 1 - LayerNumber(layer); }
-constexpr int ItemOfWidth(int index) { return index + 2; }
-
 class DrawingSettings {
  public:
   // Gives each setting that has no value yet its default.

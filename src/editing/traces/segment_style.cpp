@@ -7,6 +7,8 @@
 #include "editing/traces/commands.h"
 #include "editing/traces/landing.h"
 #include "editing/traces/trace_changes.h"
+#include "modules/layout_module.h"
+#include "modules/menu_items.h"
 #include "modules/units.h"
 #include "platform/text.h"
 
@@ -50,12 +52,12 @@ std::optional<int> AskSetting(TraceEditor& editor, MenuItem current, TraceId tra
 }
 
 std::string LayerName(Kernel& kernel, Layer layer) {
-  return TrimmedRight(kernel.GetCaption({kLayerMenu, ItemOfLayer(layer)}));
+  return TrimmedRight(kernel.GetCaption(LayerItem(kEditorLayerMenu, layer)));
 }
 
 std::optional<Layer> AskLayer(TraceEditor& editor, const SegmentHit& hit) {
   editor.dialogue.WarnMessage("SEGM. on side - " + LayerName(editor.kernel, hit.layer));
-  const auto number = AskSetting(editor, {kLayerMenu, ItemOfLayer(hit.layer)}, hit.trace);
+  const auto number = AskSetting(editor, LayerItem(kEditorLayerMenu, hit.layer), hit.trace);
   return number ? std::optional(LayerOf(*number)) : std::nullopt;
 }
 
@@ -67,9 +69,9 @@ std::optional<int> AskWidth(TraceEditor& editor, const SegmentHit& hit) {
                               "mm");
 
   const auto width_of = [&](int index) { return kernel.GetParameterWord(ParamTraceWidths(index)); };
-  MenuItem current{kWidthMenu, 0};
+  MenuItem current{kEditorWidthMenu, 0};
   for (int index = 0; index < kTraceWidthCount && current.item == 0; ++index) {
-    if (width_of(index) == hit.width) current.item = ItemOfWidth(index);
+    if (width_of(index) == hit.width) current = WidthItem(kEditorWidthMenu, index);
   }
   const auto index = AskSetting(editor, current, hit.trace);
   return index ? std::optional(width_of(*index)) : std::nullopt;

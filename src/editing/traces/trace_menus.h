@@ -9,11 +9,9 @@ inline constexpr int kNetsMenu = 86;
 inline constexpr int kChangeMenu = 88;
 
 // The drawing settings.
-inline constexpr int kWidthMenu = 16;
 inline constexpr int kSquareMenu = 57;
 inline constexpr int kPinsOnlyMenu = 58;
 inline constexpr int kRoundingMenu = 59;
-inline constexpr int kLayerMenu = 102;
 
 // Shown during a command.
 inline constexpr int kNetTestMenu = 10;

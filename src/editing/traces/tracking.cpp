@@ -1,6 +1,7 @@
 #include "editing/traces/tracking.h"
 
 #include <utility>
+#include "modules/layout_module.h"
 
 namespace etchwork::editing::traces {
 namespace {
@@ -9,8 +10,8 @@ constexpr MenuItem kConfirmItem{kConfirmMenu, 18};
 constexpr Point kMarkerReach{5, 5};  // Pixels.
 
 bool IsSettingsMenu(int menu) {
-  return menu == kLayerMenu || menu == kWidthMenu || menu == kSquareMenu || menu == kPinsOnlyMenu ||
-         menu == kRoundingMenu;
+  return menu == kEditorLayerMenu || menu == kEditorWidthMenu || menu == kSquareMenu ||
+         menu == kPinsOnlyMenu || menu == kRoundingMenu;
 }
 
 // Pins need not lie on the grid, and neither does the centre of a new view.

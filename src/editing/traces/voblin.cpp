@@ -2,6 +2,7 @@
 
 #include "editing/traces/commands.h"
 #include "modules/command_table.h"
+#include "modules/layout_module.h"
 
 namespace etchwork::editing::traces {
 namespace {
@@ -44,8 +45,8 @@ constexpr Command<TraceEditor> kCommands[] = {
     {{kReconnectMenu, 12}, ReconnectAllNets},
     {{kReconnectMenu, 10}, ReconnectNet},
 
-    {{kLayerMenu, kAnyItem}, CloseSettingsMenu},
-    {{kWidthMenu, kAnyItem}, CloseSettingsMenu},
+    {{kEditorLayerMenu, kAnyItem}, CloseSettingsMenu},
+    {{kEditorWidthMenu, kAnyItem}, CloseSettingsMenu},
 };
 
 void MoveAtCursor(TraceEditor& editor, Point cursor) {

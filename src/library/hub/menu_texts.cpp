@@ -3,6 +3,7 @@
 #include "library/hub/directory_commands.h"
 #include "library/hub/hub.h"
 #include "library/report_request.h"
+#include "modules/menu_items.h"
 #include "modules/units.h"
 #include "platform/text.h"
 
@@ -13,7 +14,7 @@ constexpr MenuItem kToEditorItem{kMainMenu, 3};
 constexpr MenuItem kInchesItem{9, 14};
 constexpr MenuItem kShapeNameItem{13, 14};
 
-constexpr MenuItem WidthItem(int index) { return {25, 2 + index}; }
+constexpr int kTraceWidthMenu = 25;
 constexpr MenuItem TextSizeItem(int size) { return {33, 15 - size}; }
 
 std::string LengthCaption(const Units& units, int length) {
@@ -28,7 +29,7 @@ void ShowTraceWidths(Kernel& kernel) {
   for (int index = 0; index < kTraceWidthCount; ++index) {
     const int width = kernel.GetParameterWord(ParamTraceWidths(index)) & 0xFF;
     const char mark = kernel.GetApertureEntry(width, ApertureColumn::kLine) != 0 ? '*' : ' ';
-    kernel.SetCaption(WidthItem(index), mark + LengthCaption(units, width));
+    kernel.SetCaption(WidthItem(kTraceWidthMenu, index), mark + LengthCaption(units, width));
   }
 }
 

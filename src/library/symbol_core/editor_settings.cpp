@@ -1,16 +1,12 @@
 #include "library/symbol_core/editor_settings.h"
 
+#include "modules/menu_items.h"
 #include "platform/text.h"
 
 namespace etchwork::library {
 namespace {
 
 constexpr auto& kSettings = kParamSymbolEditorSettings;
-
-constexpr int kFirstWidthItem = 2;
-constexpr int kFirstLayerItem = 17;
-
-MenuItem ItemOfLayer(int menu, Layer layer) { return {menu, kFirstLayerItem - LayerNumber(layer)}; }
 
 Layer LayerSetting(Kernel& kernel, ByteParameter setting) {
   return LayerOf(kernel.GetParameter(setting));
@@ -56,16 +52,15 @@ int TraceWidth(Kernel& kernel, int index) {
 
 void SaveEditorSettings(SymbolEditor& editor) {
   Kernel& kernel = editor.kernel;
-  kernel.SelectMenuItem(
-      {kWidthMenu, kFirstWidthItem + kernel.GetParameter(SettingOf(editor, kWidthMenu))});
+  kernel.SelectMenuItem(WidthItem(kWidthMenu, kernel.GetParameter(SettingOf(editor, kWidthMenu))));
 
   for (const int menu : {kConductorLayerMenu, kOutlineLayerMenu}) {
     const Layer layer = LayerSetting(kernel, SettingOf(editor, menu));
-    kernel.SelectMenuItem(ItemOfLayer(menu, layer));
+    kernel.SelectMenuItem(LayerItem(menu, layer));
     kernel.SetLayerShown(layer, true);
   }
   kernel.RefreshLayerMenu();
-  if (editor.schematic) kernel.SelectMenuItem(ItemOfLayer(kTextLayerMenu, TextStyle(editor).layer));
+  if (editor.schematic) kernel.SelectMenuItem(LayerItem(kTextLayerMenu, TextStyle(editor).layer));
 }
 
 void ChooseSetting(SymbolEditor& editor, const Event& event) {
@@ -76,7 +71,7 @@ void ChooseSetting(SymbolEditor& editor, const Event& event) {
 
 std::string LayerTitle(Kernel& kernel, int menu, Layer layer) {
   constexpr int kTitleLength = 10;
-  return FirstCharacters(kernel.GetCaption(ItemOfLayer(menu, layer)), kTitleLength);
+  return FirstCharacters(kernel.GetCaption(LayerItem(menu, layer)), kTitleLength);
 }
 
 std::string WidthText(int mils) {

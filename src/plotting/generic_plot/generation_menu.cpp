@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/command_table.h"
+#include "modules/menu_items.h"
 #include "platform/text.h"
 #include "plotting/generic_plot/generation.h"
 #include "postprocess/frame/batch_request.h"
@@ -14,7 +15,6 @@ namespace etchwork::plotting::generic {
 namespace {
 
 using postprocess::IsSymbolShown;
-using postprocess::LayerItem;
 using postprocess::SetSymbolShown;
 
 constexpr MenuItem kBack{kGenerationMenu, 1};

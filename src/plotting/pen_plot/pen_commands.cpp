@@ -1,5 +1,6 @@
 #include "plotting/pen_plot/pen_commands.h"
 
+#include "modules/menu_items.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "postprocess/frame/menu_loop.h"
@@ -33,7 +34,7 @@ int AskPen(PenPlotter& plotter, int menu, const std::string& subject, int pen) {
 
 void ShowLayerPens(PenPlotter& plotter) {
   for (const Layer layer : kAllLayers) {
-    plotter.kernel.SetMenuItemText(postprocess::LayerItem(kLayerPensMenu, layer),
+    plotter.kernel.SetMenuItemText(LayerItem(kLayerPensMenu, layer),
                                    "CURRENT PEN = " + NumberText(plotter.pens.Of(layer).pen));
   }
 }

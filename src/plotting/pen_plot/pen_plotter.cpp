@@ -55,9 +55,9 @@ void PenPlotter::ShowSpecialSymbols() {
 void PenPlotter::ShowSettings() {
   for (const Layer layer : kAllLayers) {
     const bool plotted = pens.Of(layer).plotted;
-    kernel.CheckMenuItem(postprocess::LayerItem(kLayerListMenu, layer),
+    kernel.CheckMenuItem(LayerItem(kLayerListMenu, layer),
                          IsOnSheet() ? plotted : kernel.GetLayerShown(layer).shown);
-    kernel.CheckMenuItem(postprocess::LayerItem(kLayerPensMenu, layer), plotted);
+    kernel.CheckMenuItem(LayerItem(kLayerPensMenu, layer), plotted);
   }
 
   kernel.SelectMenuItem({kOutlineMenu, pens.outline.plotted ? kOutlineOnItem : kOutlineOffItem});
@@ -90,7 +90,7 @@ void PenPlotter::LeaveSheet() {
   board_view.reset();
   ShowSpecialSymbols();
   for (const Layer layer : kAllLayers) {
-    kernel.SetMenuItemText(postprocess::LayerItem(kLayerPensMenu, layer), "");
+    kernel.SetMenuItemText(LayerItem(kLayerPensMenu, layer), "");
   }
 }
 

@@ -17,7 +17,7 @@ constexpr int kBatchListItem = 11;
 }  // namespace
 
 void PrintJob::ShowSettings() {
-  kernel.SelectMenuItem(postprocess::LayerItem(kPrintedLayerMenu, layer));
+  kernel.SelectMenuItem(LayerItem(kPrintedLayerMenu, layer));
   kernel.SelectMenuItem({kBatchMenu, batch_mode ? kBatchListItem : kOneFileItem});
   kernel.SelectMenuItem({kPrintModeMenu, kItemAboveFirstMode - static_cast<int>(style.mode)});
   SelectValueItem(kernel, kArtworkKindMenu, style.airgap_artwork);

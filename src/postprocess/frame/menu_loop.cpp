@@ -1,6 +1,7 @@
 #include "postprocess/frame/menu_loop.h"
 
 #include "modules/cursor_control.h"
+#include "modules/menu_items.h"
 
 namespace etchwork::postprocess {
 namespace {

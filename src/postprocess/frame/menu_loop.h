@@ -29,12 +29,6 @@ void ResetView(ViewControl& view, int zoom);
 // The zoom at which the largest sheet is seen whole.
 inline constexpr int kSheetZoom = 100;
 
-// In every list of layers, component print is the top item.
-inline constexpr int kTopLayerItem = 17;
-constexpr MenuItem LayerItem(int menu, Layer layer) {
-  return {menu, kTopLayerItem - LayerNumber(layer)};
-}
-
 // Ten characters, from the layer list.
 std::string LayerTitle(Kernel& kernel, Layer layer);
 

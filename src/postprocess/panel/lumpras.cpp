@@ -3,6 +3,7 @@
 #include <set>
 
 #include "modules/command_table.h"
+#include "modules/menu_items.h"
 #include "postprocess/artworks/program_options.h"
 #include "postprocess/frame/menu_loop.h"
 #include "postprocess/panel/airgap_dialog.h"
@@ -56,7 +57,7 @@ void ServeLayerList(SheetEditor& editor, std::string_view prompt, LayerAction ac
     if (prompts) editor.frame.dialogue.ShowMessage(prompt);
     const Event event = WaitForPick(editor.frame, editor.view);
     if (event.item == kDoneItem) return editor.kernel.CloseMenu();
-    prompts = action(editor, LayerOf(kTopLayerItem - event.item));
+    prompts = action(editor, LayerOfItem(event.item));
   }
 }
 
