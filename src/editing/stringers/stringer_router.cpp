@@ -80,7 +80,7 @@ StringerShape StringerRouter::Shape() const {
 
 std::optional<Net> StringerRouter::CurrentReferenceNet() {
   if (!reference.id) return std::nullopt;
-  const auto net = kernel.GetNet(reference.id);
+  auto net = kernel.GetNet(reference.id);
   if (!net || CutAtBlank(net->name) != reference.name) return std::nullopt;
   return net;
 }

@@ -34,6 +34,29 @@ constexpr bool IsHorizontal(int direction) { return direction % 2 == 0; }
 constexpr Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 int Distance(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
+bool InBand(const std::optional<Box>& band, Point cell) {
+  return !band || (cell.x >= band->least.x && cell.x <= band->greatest.x &&
+                   cell.y >= band->least.y && cell.y <= band->greatest.y);
+}
+
+// The cheapest path first, by cost so far plus the distance still to go, which never
+// overestimates. Costs are small numbers, so the queue is a row of buckets, one for each rank.
+class PathQueue {
+ public:
+  void Push(int state, int rank) {
+    const auto bucket = static_cast<std::size_t>(rank);
+    if (bucket >= buckets_.size()) buckets_.resize(bucket + 1);
+    buckets_[bucket].push_back(state);
+  }
+  // A bucket may grow while it is read, so these are asked afresh each time.
+  std::size_t Ranks() const { return buckets_.size(); }
+  std::size_t SizeOf(std::size_t rank) const { return buckets_[rank].size(); }
+  int At(std::size_t rank, std::size_t k) const { return buckets_[rank][k]; }
+
+ private:
+  std::vector<std::vector<int>> buckets_;
+};
+
 // The cells of a line from `from` to `to`, within the box [0, limit]: those whose centres lie
 // within half a step of it, measured along the larger of the two axes.
 template <typename Visit>
@@ -228,39 +251,30 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
   distance_.assign(states, kUnvisited);
   parent_.assign(states, -1);
 
-  // The cheapest path first, by cost so far plus the distance still to go, which never
-  // overestimates. Costs are small numbers, so the queue is a row of buckets.
-  std::vector<std::vector<int>> buckets;
-  auto push = [&](int state, int cost, Point cell) {
-    const std::size_t rank = static_cast<std::size_t>(cost + Distance(cell, end_));
-    if (rank >= buckets.size()) buckets.resize(rank + 1);
-    buckets[rank].push_back(state);
+  PathQueue queue;
+  auto reach = [&](int state, int parent, int cost, Point cell) {
+    if (cost >= distance_[state]) return;
+    distance_[state] = cost;
+    parent_[state] = parent;
+    queue.Push(state, cost + Distance(cell, end_));
   };
-  auto in_band = [&](Point cell) {
-    return !band || (cell.x >= band->least.x && cell.x <= band->greatest.x &&
-                     cell.y >= band->least.y && cell.y <= band->greatest.y);
+  const auto can_enter = [&](Point next, int direction) {
+    return InBand(band, next) && CanEnter(next, direction, mask, mode);
   };
 
   for (int direction = 0; direction < 4; ++direction) {
     const Point next = Add(start_, kSteps[direction]);
-    if (!in_band(next) || !CanEnter(next, direction, mask, mode)) continue;
+    if (!can_enter(next, direction)) continue;
     const bool against = preference == 1 ? IsHorizontal(direction) : !IsHorizontal(direction);
-    const int state = Index(next) * 4 + direction;
-    const int cost = 1 + (against ? 1 : 0);
-    if (cost < distance_[state]) {
-      distance_[state] = cost;
-      parent_[state] = -1;
-      push(state, cost, next);
-    }
+    reach(Index(next) * 4 + direction, -1, against ? 2 : 1, next);
   }
 
   int found = -1;
-  for (std::size_t rank = 0; rank < buckets.size() && found < 0; ++rank) {
-    for (std::size_t k = 0; k < buckets[rank].size(); ++k) {
-      const int state = buckets[rank][k];
-      const int index = state / 4;
+  for (std::size_t rank = 0; rank < queue.Ranks() && found < 0; ++rank) {
+    for (std::size_t k = 0; k < queue.SizeOf(rank); ++k) {
+      const int state = queue.At(rank, k);
       const int direction = state % 4;
-      const Point cell{index % (width_ + 2), index / (width_ + 2)};
+      const Point cell = CellOf(state / 4);
       const int cost = distance_[state];
       if (cost + Distance(cell, end_) != static_cast<int>(rank)) continue;  // Stale.
       if (cell == end_) {
@@ -272,14 +286,8 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
         const bool corner = turn != direction;
         if (corner && !CanTurnAt(cell, mask)) continue;
         const Point next = Add(cell, kSteps[turn]);
-        if (!in_band(next) || !CanEnter(next, turn, mask, mode)) continue;
-        const int next_state = Index(next) * 4 + turn;
-        const int next_cost = cost + 1 + (corner ? corner_cost : 0);
-        if (next_cost < distance_[next_state]) {
-          distance_[next_state] = next_cost;
-          parent_[next_state] = state;
-          push(next_state, next_cost, next);
-        }
+        if (!can_enter(next, turn)) continue;
+        reach(Index(next) * 4 + turn, state, cost + 1 + (corner ? corner_cost : 0), next);
       }
     }
   }
@@ -288,19 +296,18 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
     if (!band) MarkUnreachableEnds(mask);
     return false;
   }
-
-  // Back from the end: a corner is where the direction changes.
-  for (int state = found; parent_[state] >= 0; state = parent_[state]) {
-    if (parent_[state] % 4 != state % 4) {
-      const int index = parent_[state] / 4;
-      corners_.push_back({index % (width_ + 2), index / (width_ + 2)});
-    }
-  }
-  std::reverse(corners_.begin(), corners_.end());
+  CollectCorners(found);
   return true;
 }
 
-// After a failed search: an end that no cell reached could step into is of no use for this start.
+// Back from the end: a corner is where the direction changes.
+void RoutingGrid::CollectCorners(int found) {
+  for (int state = found; parent_[state] >= 0; state = parent_[state]) {
+    if (parent_[state] % 4 != state % 4) corners_.push_back(CellOf(parent_[state] / 4));
+  }
+  std::reverse(corners_.begin(), corners_.end());
+}
+
 void RoutingGrid::MarkUnreachableEnds(int mask) {
   auto entered_from = [&](Point end) {
     for (int turn = 0; turn < 4; ++turn) {

@@ -83,6 +83,7 @@ class RoutingGrid {
   bool Inside(Point cell) const;
   bool IsInner(Point cell) const;
   int Index(Point cell) const { return cell.y * (width_ + 2) + cell.x; }
+  Point CellOf(int index) const { return {index % (width_ + 2), index / (width_ + 2)}; }
   std::uint16_t& At(Point cell) { return cells_[Index(cell)]; }
   std::uint16_t At(Point cell) const { return cells_[Index(cell)]; }
 
@@ -95,6 +96,7 @@ class RoutingGrid {
   // From start_ to end_; a band, where given, holds the path.
   bool Search(int preference, int mode, std::optional<Box> band, int mask);
   void MarkUnreachableEnds(int mask);
+  void CollectCorners(int found);
 
   void RecordSegment(Point from, Point to, int value);
   void FindBoundStretches();

@@ -46,31 +46,14 @@ bool RouteModule::Serve(Call& call) {
       Answer(call, grid_.MarkLine(to, operation, call.TakeNumber()) ? 1 : 0);
       return true;
     }
-    case RouteCode::kModuleFunction7: {
-      const Point start = call.TakePoint();
-      const auto target = grid_.ChooseTarget(start, call.TakeNumber());
-      if (!target) {
-        Answer(call, kNoRoute);
-      } else {
-        call.event.x = LowWord(target->x);
-        call.event.y = LowWord(target->y);
-      }
+    case RouteCode::kModuleFunction7:
+      ChooseTarget(call);
       return true;
-    }
-    case RouteCode::kModuleFunction8: {
-      const int preference = call.TakeNumber();
-      const bool found = grid_.FindPath(preference, call.TakeNumber());
-      Answer(call, found ? 1 : 0);
-      if (!found) call.event.menu = grid_.another_target() ? 1 : 0;
+    case RouteCode::kModuleFunction8:
+      FindPath(call);
       return true;
-    }
     case RouteCode::kModuleFunction9:
-      if (const auto corner = grid_.NextCorner()) {
-        call.event.x = LowWord(corner->x);
-        call.event.y = LowWord(corner->y);
-      } else {
-        Answer(call, 1);
-      }
+      NextCorner(call);
       return true;
     case RouteCode::kModuleFunction10:
       Answer(call, grid_.MustKeepLayer(call.TakePoint()) ? 1 : 0);
@@ -88,6 +71,28 @@ bool RouteModule::Serve(Call& call) {
       return true;
   }
   return false;
+}
+
+void RouteModule::ChooseTarget(Call& call) {
+  const Point start = call.TakePoint();
+  const auto target = grid_.ChooseTarget(start, call.TakeNumber());
+  if (!target) return Answer(call, kNoRoute);
+  call.event.x = LowWord(target->x);
+  call.event.y = LowWord(target->y);
+}
+
+void RouteModule::FindPath(Call& call) {
+  const int preference = call.TakeNumber();
+  const bool found = grid_.FindPath(preference, call.TakeNumber());
+  Answer(call, found ? 1 : 0);
+  if (!found) call.event.menu = grid_.another_target() ? 1 : 0;
+}
+
+void RouteModule::NextCorner(Call& call) {
+  const auto corner = grid_.NextCorner();
+  if (!corner) return Answer(call, 1);
+  call.event.x = LowWord(corner->x);
+  call.event.y = LowWord(corner->y);
 }
 
 void RouteModule::FindMemoryPath(Call& call) {

@@ -11,6 +11,9 @@ class RouteModule : public UtilityModule {
   bool Serve(Call& call) override;
 
  private:
+  void ChooseTarget(Call& call);
+  void FindPath(Call& call);
+  void NextCorner(Call& call);
   void FindMemoryPath(Call& call);
 
   RoutingGrid grid_;
