@@ -1,5 +1,5 @@
 // The symbol editor and the library hub on a symbol that a board uses: what the board shows of it
-// stays where it was.
+// stays where it was, and the library's room is reported as the share in use.
 
 #include <cmath>
 #include <map>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/journey.h"
+#include "library/symbol_editing.h"
 
 namespace etchwork {
 namespace {
@@ -170,6 +170,20 @@ TEST(SymbolUsers, LeavingTheEditorMovesNothingOfTheBoardInAnyOrientation) {
   EXPECT_THAT(after, HasSubstr("101,.000,.000,"));
   EXPECT_THAT(after, HasSubstr("101,.700,.300,"));
   EXPECT_THAT(after, Not(HasSubstr("101,-.600,.000,")));
+}
+
+// The library's room in use, in tenths of a percent as the kernel counts it.
+TEST(LibraryMemory, IsReportedAsTheShareInUse) {
+  Journey demo({.board = "DEMO.ALA"});
+  ASSERT_TRUE(demo.Play("pick 0 2\nexpect program RAVOTS"));
+  EXPECT_EQ(demo.MessageLine(), "LIB MEMORY USED IN .1%");
+  ASSERT_TRUE(demo.Play("pick 8 17\ntype \"DIP14\"\npick \"Yes\"\nexpect program SIRMAK"));
+  EXPECT_EQ(demo.MessageLine(), "LIB MEMORY USED IN .1%");
+
+  SymbolEditing full;
+  full.LeaveRoomFor(0);
+  ASSERT_TRUE(full.Play("expect program SIRMAK"));
+  EXPECT_EQ(full.MessageLine(), "LIB MEMORY USED IN 100%");
 }
 
 }  // namespace
