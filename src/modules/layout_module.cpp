@@ -5,6 +5,7 @@
 #include "modules/hand_over.h"
 #include "modules/integrity.h"
 #include "modules/units.h"
+#include "platform/number_text.h"
 
 namespace etchwork {
 namespace {
@@ -30,7 +31,9 @@ constexpr ModuleKey kModuleKeys[] = {
 
 }  // namespace
 
-double MemoryUsedPercent(Kernel& kernel) { return kernel.GetMemoryUse() * 100.0 / 65536; }
+std::string LibraryUsageText(Kernel& kernel) {
+  return NumberText(kernel.GetLibraryUsage() / 10.0) + "%";
+}
 
 std::optional<std::string_view> ModuleSwitch(Frame& frame) {
   Kernel& kernel = frame.kernel;

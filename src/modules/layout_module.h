@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "modules/cursor_control.h"
@@ -20,8 +21,8 @@ inline constexpr int kEditorRouteMenu = 29;
 inline constexpr int kEditorWidthMenu = 16;
 inline constexpr int kEditorLayerMenu = 102;
 
-// Of the symbol store.
-double MemoryUsedPercent(Kernel& kernel);
+// The share of the library's room in use, as the editors report it: " .1%".
+std::string LibraryUsageText(Kernel& kernel);
 
 // Brings the integrity word up to date. If the last key was the Alt key of another module, it
 // prepares the switch and gives that module's name.

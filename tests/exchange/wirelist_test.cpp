@@ -1,5 +1,8 @@
 // The wirelist import: onto an empty board, and over one that has been routed.
 
+#include <algorithm>
+#include <sstream>
+
 #include "modules/integrity.h"
 #include "support/board_texts.h"
 #include "support/journey.h"
@@ -40,6 +43,50 @@ TEST(DemoWirelist, MakesTheDemosPartsAndNetsOnANewBoard) {
   EXPECT_EQ(NetTexts(kernel), NetTexts(demo.kernel()));
   EXPECT_THAT(LinkTexts(kernel), Contains("IC2: G2 G3 G4 G5"));
   EXPECT_EQ(kernel.GetComponentPlacement(ComponentId(1))->origin, Point(-2000, -1500));
+}
+
+// Each component record of a saved board, as its name, its flags and its place: "R1 5 -1.900,.300".
+std::vector<std::string> SavedParts(const std::string& file) {
+  std::vector<std::string> parts;
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream record(line);
+    for (std::string field; std::getline(record, field, ',');) fields.push_back(field);
+    if (fields.size() > 8 && fields[0] == "600") {
+      parts.push_back(fields[2] + fields[4] + " " + fields[7] + "," + fields[8]);
+    }
+  }
+  return parts;
+}
+
+// The board editor's Move drags a part by its pin, which no wirelist update may have locked.
+TEST(DemoWirelist, AnUpdateLeavesThePartsFreeToMove) {
+  Journey journey({.board = "DEMO.ALA"});
+  ASSERT_TRUE(journey.Play(R"(
+    pick "Wirelist"
+    field "YES"
+    expect program JOVANTIK
+    field "Board editor"
+    pick "Edit"
+    pick "Components"
+    expect program HUXMERI
+    pick "Move"
+    click -1900 300
+    click -1500 -1000
+    pick "To LAYOUT"
+    expect program LAYOUT
+    pick 0 5
+    pick 15 15
+    type "MOVED"
+    pick 15 17
+    expect "ASCII Database Save Completed O.K."
+  )"));
+  // Its holes were locked before, and stay so.
+  std::vector<std::string> parts = SavedParts(journey.Read("C:\\DATA\\DEMO.ALA"));
+  std::ranges::replace(parts, std::string("R1 5 -1.900,.300"), std::string("R1 5 -1.500,-1.000"));
+  EXPECT_THAT(parts, Contains("H1 9 -2.200,1.600"));
+  EXPECT_EQ(SavedParts(journey.Read("C:\\DATA\\MOVED.ALA")), parts);
 }
 
 // In these tests a blank stands for the end of a line.
@@ -91,8 +138,9 @@ class WirelistUpdate : public testing::Test {
   std::vector<std::string> routed;
 };
 
-TEST_F(WirelistUpdate, TheSameWirelistOnlyLocksTheComponents) {
+TEST_F(WirelistUpdate, TheSameWirelistChangesNoComponent) {
   kernel.MoveComponent(ComponentId(1), {300, 300});
+  kernel.SetComponentFlags(ComponentId(1), SetBits(kComponentLocked));
   ASSERT_TRUE(ImportNets(kNets, false));
 
   EXPECT_EQ(TraceTexts(kernel), routed);
@@ -104,7 +152,8 @@ TEST_F(WirelistUpdate, TheSameWirelistOnlyLocksTheComponents) {
             std::tuple(13, 11, bus.id, 3));
   EXPECT_EQ(kernel.FindNet("SPL0")->flags, 25);
   EXPECT_EQ(kernel.GetComponentPlacement(ComponentId(1))->origin, Point(300, 300));
-  EXPECT_TRUE(kernel.FindComponent("R1")->flags & kComponentLocked);
+  EXPECT_TRUE(kernel.FindComponent("U1")->flags & kComponentLocked);
+  EXPECT_FALSE(kernel.FindComponent("R1")->flags & kComponentLocked);
   EXPECT_EQ(ReadIntegrityWord(kernel), 0);
 }
 

@@ -149,6 +149,14 @@ TEST(Shapes, RepeatsAndDeletesGroups) {
   ExpectAtRest(shapes, 6);
 }
 
+TEST(Shapes, DeletingTheGroupOfTheOnlyPadKeepsThePad) {
+  ShapeEditing shapes(/*with_rectangle=*/false);
+  ASSERT_TRUE(
+      Play(shapes, "pick 18 10; click 150 100; click 0 0; pick 13 1; expect program SIRMAK"));
+  EXPECT_THAT(Geometry(shapes), ElementsAre("line 0 -900 90 -900"));
+  EXPECT_EQ(shapes.Pads(), (std::vector<PadRecord>{{1, {100, 100}, kSizes, kSquareSolderLayer}}));
+}
+
 TEST(Shapes, ChangesTheLibraryDirectory) {
   ShapeEditing shapes;
   ASSERT_TRUE(Play(shapes, R"(pick 13 13; type "C:\\DATA";)" + std::string(kSaveFan)));

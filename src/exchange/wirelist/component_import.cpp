@@ -72,7 +72,8 @@ bool ImportLine(Kernel& kernel, const ComponentLine& line, Point origin) {
 
 bool ImportComponents(Kernel& kernel, const Wirelist& wirelist) {
   const Point origin = kernel.GetBoardOutline().value_or(BoardOutline{}).box.least;
-  kernel.SetAllComponentFlags({kComponentLocked, kComponentLocked | kComponentWorkMark});
+  // Only the work mark goes: a part that the user locked stays locked, and no other is locked.
+  kernel.SetAllComponentFlags(ClearBits(kComponentWorkMark));
   kernel.SetAllSchematicFlags(ClearBits(kGateConfirmed));
 
   bool had_room = true;

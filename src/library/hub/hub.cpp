@@ -4,7 +4,6 @@
 #include "modules/layout_module.h"
 #include "modules/library_files.h"
 #include "modules/units.h"
-#include "platform/number_text.h"
 #include "platform/text.h"
 
 namespace etchwork::library::hub {
@@ -37,7 +36,7 @@ void Hub::ShowMainMenu() {
   frame.EnterGraphics();
   kernel.ClearView();
   kernel.SetMenuParent(kMainMenu, kMainMenu);
-  dialogue.ShowMessage("LIB MEMORY USED IN" + NumberText(MemoryUsedPercent(kernel)) + "%");
+  dialogue.ShowMessage("LIB MEMORY USED IN" + LibraryUsageText(kernel));
 }
 
 void Hub::GiveUp(std::string_view reason) {

@@ -195,7 +195,10 @@ void DeleteGroup(SymbolEditor& editor, Point cursor) {
   for (const SymbolElement& element : group->elements) {
     editor.kernel.DeleteSymbolElement(editor.symbol, element.index);
   }
-  if (group->pad) editor.kernel.DeleteSymbolPad(editor.symbol, group->pad->number);
+  // A symbol keeps its last pad, as everywhere in the editors.
+  if (group->pad && editor.PadCount() > 1) {
+    editor.kernel.DeleteSymbolPad(editor.symbol, group->pad->number);
+  }
   editor.RedrawScreen();
   Reconnect(editor);
 }

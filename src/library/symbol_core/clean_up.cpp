@@ -3,6 +3,7 @@
 #include "library/symbol_core/adding.h"
 #include "library/symbol_core/connectivity.h"
 #include "library/symbol_core/element_geometry.h"
+#include "library/symbol_core/symbol_users.h"
 
 namespace etchwork::library {
 namespace {
@@ -27,6 +28,7 @@ Box SymbolExtents(Kernel& kernel, SymbolId symbol) {
   return kernel.GetPadBox(symbol).Joined(kernel.GetElementBox(symbol, kAllElements));
 }
 
+// The components that use the symbol follow, so that the board stays as it was.
 bool ShiftSymbol(SymbolEditor& editor, Point offset) {
   Kernel& kernel = editor.kernel;
   const Box extents = SymbolExtents(kernel, editor.symbol);
@@ -34,6 +36,8 @@ bool ShiftSymbol(SymbolEditor& editor, Point offset) {
       !kBoardArea.Contains(extents.greatest + offset)) {
     return false;
   }
+  const auto users = PlanUserMoves(kernel, editor.symbol, offset);
+  if (!users) return false;
 
   for (const PadRecord& pad : kernel.SymbolPads(editor.symbol)) {
     WritePadPosition(editor, PadMovedTo(editor, pad, pad.at + offset));
@@ -41,6 +45,7 @@ bool ShiftSymbol(SymbolEditor& editor, Point offset) {
   for (const SymbolElement& element : kernel.SymbolElements(editor.symbol)) {
     kernel.SetElementGeometry(editor.symbol, element.index, Shifted(element, offset));
   }
+  MoveUsers(kernel, *users, offset);
   return true;
 }
 

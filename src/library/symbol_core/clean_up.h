@@ -10,7 +10,8 @@ void RestoreAttributeTexts(SymbolEditor& editor);
 
 void RemoveDegenerateElements(SymbolEditor& editor);
 
-// Moves pad 1 to the origin and all else with it; on the layout side the connectivity follows.
+// Moves pad 1 to the origin and all else with it; on the layout side the connectivity follows. The
+// components that use the symbol move the other way, so that no pad moves on the board.
 void NormaliseSymbol(SymbolEditor& editor);
 
 }  // namespace etchwork::library

@@ -4,7 +4,6 @@
 
 #include "library/symbol_core/element_geometry.h"
 #include "modules/layout_module.h"
-#include "platform/number_text.h"
 
 namespace etchwork::library {
 namespace {
@@ -38,7 +37,7 @@ SymbolEditor::SymbolEditor(Frame& program_frame, const EditorOptions& options)
 
 void SymbolEditor::ReportMemory() {
   if (memory_caption_.empty()) return;
-  dialogue.ShowMessage(std::string(memory_caption_) + NumberText(MemoryUsedPercent(kernel)) + "%");
+  dialogue.ShowMessage(std::string(memory_caption_) + LibraryUsageText(kernel));
 }
 
 int SymbolEditor::PadCount() {
