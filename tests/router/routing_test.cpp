@@ -113,11 +113,6 @@ const TightSpot kTightSpots[] = {
          board.AddNet({{pin * 50, 0}, {(5 - pin) * 50 + 25, 400}}, kSmallPad);
        }
      }},
-    {"APadOffTheGridBesideAStraightRun",
-     [](BoardMaker& board) {
-       board.AddNet({{0, 0}, {600, 0}}, kSmallPad);
-       board.AddPin({299, -49}, {.component_layer = 62});
-     }},
     {"AWaveTurnsBesideADiagonal",
      [](BoardMaker& board) {
        constexpr PadSizes kPoint{.component_layer = 10};

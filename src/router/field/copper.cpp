@@ -5,13 +5,11 @@
 namespace etchwork::router {
 namespace {
 
-// A pad blocks the cells of its box grown by the margin, but holds only those nearer than the
-// clearance. The rest it may share with a neighbour, whose wide track needs them for its band to
-// get in. It keeps tracks off all cells nearer than the reach, where a track of the usual width
-// would not keep the spacing; on the grid or off it, these take in all that the margin blocks.
+// A pad blocks the cells of its box grown by the margin, and keeps tracks off all of them, but
+// holds only those nearer than the clearance. The rest it may share with a neighbour, whose wide
+// track needs them for its band to get in.
 constexpr int kPadMargin = 5;
 constexpr int kPadClearance = 12;
-constexpr int kPadReach = kSpacing + kUsualTrack / 2 + 1;
 
 // What a piece of copper takes up on one layer.
 struct Footprint {
@@ -58,10 +56,8 @@ void ApplyToPad(Brush brush, RoutingField& field, const Pad& pad) {
     const Box box = pad.OnBoard(item.box);
     for (const Layer layer : kRoutingLayers) {
       if (item.layer && pad.OnBoard(*item.layer) != layer) continue;
-      brush(field, {layer,
-                    {CellOf(box.Grown(kPadMargin))},
-                    {CellsNear(box, kPadClearance)},
-                    CellPatch{CellsNear(box, kPadReach)}});
+      const CellPatch blocked{CellOf(box.Grown(kPadMargin))};
+      brush(field, {layer, blocked, {CellsNear(box, kPadClearance)}, blocked});
     }
   }
 }
