@@ -146,7 +146,8 @@ TEST_F(RouterSearch, AWideTrackNeedsAWiderGap) {
   EXPECT_EQ(Search(NetOf({19, 5}, {10, 5}, {}), {}, 16), "");
 }
 
-// The cell beside the diagonal, and the way past the block, are each the way to the target.
+// The shortest way to the first target turns in a cell beside the diagonal, 17.7 mils from its
+// centre line; the way to the second was clear all along.
 TEST_F(RouterSearch, AWaveDoesNotTurnBesideAnotherNetsDiagonal) {
   Tables tables;
   const Segment diagonal{CoordOf(Point{10, 10}), CoordOf(Point{14, 14})};
