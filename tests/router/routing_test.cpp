@@ -9,6 +9,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class RouterRouting : public testing::Test, public RouterJourney {};
@@ -79,6 +80,63 @@ TEST_F(RouterRouting, ADoglegDoesNotCrossADiagonalBetweenCells) {
   EXPECT_THAT(Traces(net), ElementsAre(HasSubstr("250,50 > 700,50")));
   EXPECT_TRUE(IsSoundAndComplete());
 }
+
+TEST_F(RouterRouting, ADoglegDoesNotTurnPastTheEndOfATrack) {
+  const NetId net = board.AddNet({{0, 0}, {1000, 0}});
+  board.AddPin({500, 0});
+  board.AddTrace({}, {{{250, -25}}, {{250, 300}}});
+
+  ASSERT_TRUE(Play(kPreRouteFirstNet));
+  EXPECT_THAT(Traces(net), Not(Contains(HasSubstr("200,0 > 250,-50"))));
+  EXPECT_TRUE(IsSoundAndComplete());
+  EXPECT_GE(JudgeBoard(kernel()).least_gap, 12);
+}
+
+// Small boards on which a track could come nearer to another net than two tracks in neighbouring
+// rows are: 12 mils.
+struct TightSpot {
+  std::string_view name;
+  void (*build)(BoardMaker& board);
+};
+
+constexpr PadSizes kSmallPad{.component_layer = 24};
+
+const TightSpot kTightSpots[] = {
+    {"AForeignPadBetweenTwoPadsOfANet",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 0}, {100, 0}}, kSmallPad);
+       board.AddPin({50, 0}, kSmallPad);
+     }},
+    {"NetsLeavingTwoRowsOfPadsAt50Mils",
+     [](BoardMaker& board) {
+       for (int pin = 0; pin < 6; ++pin) {
+         board.AddNet({{pin * 50, 0}, {(5 - pin) * 50 + 25, 400}}, kSmallPad);
+       }
+     }},
+    {"AWaveTurnsBesideADiagonal",
+     [](BoardMaker& board) {
+       constexpr PadSizes kPoint{.component_layer = 10};
+       const NetId diagonal = board.AddNet({{0, 0}, {100, 100}}, kPoint);
+       board.AddTrace(diagonal, {{{0, 0}}, {{100, 100}}});
+       board.AddNet({{100, 50}, {50, 0}}, kPoint);
+       board.AddTrace({}, {{{100, -100}}, {{100, 25}}});
+       board.AddTrace({}, {{{125, -100}}, {{125, 25}}});
+     }},
+};
+
+class RouterTightSpot : public testing::TestWithParam<TightSpot>, public RouterJourney {};
+
+TEST_P(RouterTightSpot, KeepsTracks12MilsFromOtherNets) {
+  GetParam().build(board);
+  for (const std::string_view run : {kRouteAll, kDefaultStrategy}) {
+    ASSERT_TRUE(Play(run));
+    EXPECT_TRUE(IsSound());
+    EXPECT_GE(JudgeBoard(kernel()).least_gap, 12) << run;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RouterTightSpot, testing::ValuesIn(kTightSpots),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RouterRouting, ReachesAPadOnTheSideOnWhichItIsDrawn) {
   const PinId drawn_below = board.AddPin({0, 0}, kSolderSidePad);

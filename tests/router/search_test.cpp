@@ -3,6 +3,8 @@
 
 #include <random>
 
+#include "kernel/plane.h"
+
 #include "router/field/copper.h"
 #include "router/search/lee_wave.h"
 #include "router/search/shaping.h"
@@ -63,7 +65,10 @@ TEST(RouterField, LiftingANetLeavesWhatOthersHold) {
   {
     LiftedNet lifted(field, net);
     lifted.ClearNetPads();
-    EXPECT_FALSE(is_blocked({50, 0}));  // Shared, but 15 mils from the other pad.
+    // Shared, and 15 mils from the other pad: too near for a track, but not for its band.
+    EXPECT_FALSE(field.ReadCell(CellOf(Point{50, 0}), kHor) & kObstacleBit);
+    EXPECT_TRUE(is_blocked({50, 0}));
+    EXPECT_FALSE(field.SegmentBlocked({{25, 0}, {25, 0}}, kHor, 16));
     EXPECT_TRUE(is_blocked({-50, 0}));  // Only 5 mils.
     EXPECT_TRUE(is_blocked({0, 50}));
     EXPECT_FALSE(field.ViaFitsAt({0, -25}));
@@ -139,6 +144,28 @@ TEST_F(RouterSearch, AWideTrackNeedsAWiderGap) {
 
   // Nor may it start with its back against an obstacle.
   EXPECT_EQ(Search(NetOf({19, 5}, {10, 5}, {}), {}, 16), "");
+}
+
+// The shortest way to the first target turns in a cell beside the diagonal, 17.7 mils from its
+// centre line; the way to the second was clear all along.
+TEST_F(RouterSearch, AWaveDoesNotTurnBesideAnotherNetsDiagonal) {
+  Tables tables;
+  const Segment diagonal{CoordOf(Point{10, 10}), CoordOf(Point{14, 14})};
+  tables.loose.branches.push_back({{{diagonal.from, kHor, kThin}, {diagonal.to, kHor, kThin}}});
+  InitTraces(field_, tables);
+  Block({14, 6}, {14, 11}, kHor);
+  Block({15, 6}, {15, 11}, kHor);
+
+  for (const Point target : {Point{12, 10}, Point{17, 9}}) {
+    LeeWave wave(field_, NetOf({14, 12}, target, kHor), 1, kThin);
+    const auto found = TraceSearch(field_, wave.ExpandWave(), {});
+    ASSERT_TRUE(found);
+    const FoundTrace trace = SmoothOutTrace(*found, room_, false);
+    for (std::size_t leg = 1; leg < trace.size(); ++leg) {
+      const Segment line{CoordOf(trace[leg - 1].cell), CoordOf(trace[leg].cell)};
+      EXPECT_GE(Distance(line, diagonal), kCellPitch) << Text(trace);
+    }
+  }
 }
 
 TEST_F(RouterSearch, StraightensAJogUnlessSomethingIsInTheWay) {

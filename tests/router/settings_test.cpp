@@ -145,6 +145,7 @@ TEST_F(RouterSettings, TheEditorChangesTypesNetsAndParameters) {
     field "N1"
     field "Return"
     field 302
+    field 308
     field 305
     type "50"
     field 307
@@ -154,11 +155,11 @@ TEST_F(RouterSettings, TheEditorChangesTypesNetsAndParameters) {
   )"));
   EXPECT_EQ(tones().back(), kErrorSignal);
   EXPECT_EQ(text_screen().TextAt({7, 1}, 79),
-            " Re-Route  Menu  OFF      2       5      50      10     999        ON      ON  ");
+            " Re-Route  Menu  OFF      2       5      50      10     999       OFF      ON  ");
   EXPECT_THAT(ScreenText(), HasSubstr("Strategy : NONAME"));
 
   ASSERT_TRUE(Play("field \"Return\""));
-  EXPECT_EQ(LineOf(WrittenStrategy(), 3), (std::vector{2, ~2, 0, 2, 5, 50, 10, 999, 1, 1}));
+  EXPECT_EQ(LineOf(WrittenStrategy(), 3), (std::vector{2, ~2, 0, 2, 5, 50, 10, 999, 0, 1}));
   EXPECT_TRUE(IsChosen(net));
   EXPECT_FALSE(Play("pick 7 13\nfield 403"));  // A via reduction has no costs.
 }

@@ -10,6 +10,7 @@ TEST(RouterWholeBoard, TheDefaultStrategyRoutesTheDemoBoard) {
 
   EXPECT_EQ(journey.Status(11), "100.00 %");
   EXPECT_TRUE(journey.IsSoundAndComplete());
+  EXPECT_GE(JudgeBoard(journey.kernel()).least_gap, 12);
 }
 
 class RouterCrowdedBoard : public testing::TestWithParam<CrowdedBoard> {};
@@ -17,23 +18,26 @@ class RouterCrowdedBoard : public testing::TestWithParam<CrowdedBoard> {};
 TEST_P(RouterCrowdedBoard, StaysSoundThroughRoutingRestartAndRework) {
   RouterJourney journey;
   MakeCrowdedBoard(journey.kernel(), GetParam());
+  // The margin of a pad off the grid is rounded to cells, which may cost a track a mil.
+  const double least_gap = GetParam().mixed ? 11 : 12;
 
   ASSERT_TRUE(journey.Play(kDefaultStrategy));
   ASSERT_TRUE(journey.IsSound());
   const Verdict routed = JudgeBoard(journey.kernel());
   EXPECT_LT(routed.open_connections, GetParam().connections / 2);
-  if (!GetParam().mixed) {
-    EXPECT_GT(routed.least_gap, 4.6);
-  }
+  EXPECT_GE(routed.least_gap, least_gap);
 
   for (const std::string_view step : {kQuit, kStartAgain, kReduceAll, kSmoothAll}) {
     ASSERT_TRUE(journey.Play(step));
   }
   EXPECT_TRUE(journey.IsSound());
-  EXPECT_LE(JudgeBoard(journey.kernel()).open_connections, routed.open_connections);
+  const Verdict reworked = JudgeBoard(journey.kernel());
+  EXPECT_LE(reworked.open_connections, routed.open_connections);
+  EXPECT_GE(reworked.least_gap, least_gap);
 
   ASSERT_TRUE(journey.Play(kRouteAll));
   EXPECT_TRUE(journey.IsSound());
+  EXPECT_GE(JudgeBoard(journey.kernel()).least_gap, least_gap);
 }
 
 std::vector<CrowdedBoard> CrowdedBoards() {

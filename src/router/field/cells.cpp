@@ -1,5 +1,6 @@
 #include "router/field/cells.h"
 
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -29,6 +30,19 @@ CellPatch WithBand(const Box& core, int width) {
           falling.Grown(DiagonalBand(width))};
 }
 
+// The cells of a diagonal leg within the box, on the lines that pass less than `reach` from its
+// centre line, counted along x, and on `extra` lines more on each side.
+CellPatch AlongDiagonal(const Segment& leg, const Box& box, int reach, int extra) {
+  const Point step = Direction8(leg.from, leg.to);
+  const bool rises = step.x == step.y;
+  const Point start = leg.from - kBoardArea.least;
+  const int line = rises ? start.x - start.y : start.x + start.y;
+
+  CellPatch patch{box};
+  (rises ? patch.rising : patch.falling) = PitchesNear(line, line, reach).Grown(extra);
+  return patch;
+}
+
 }  // namespace
 
 Box CellsNear(const Box& box, int distance) {
@@ -52,16 +66,18 @@ CellPatch SegmentBand(const Segment& leg, int width, Band band) {
   const Box core = CellsNear(leg.AsBox(), kCellPitch);
   if (IsOrthogonal(leg.from, leg.to)) return WithBand(core, width);
 
-  const Point step = Direction8(leg.from, leg.to);
-  const bool rises = step.x == step.y;
-  const Point start = leg.from - kBoardArea.least;
-  const int line = rises ? start.x - start.y : start.x + start.y;
   const int reach = IsOnGrid(leg.from) && IsOnGrid(leg.to) ? kCellPitch : 2 * kCellPitch;
+  const int extra = DiagonalBand(width) + (band == Band::kWide ? 1 : 0);
+  return AlongDiagonal(leg, core.Grown(ClearanceBand(width)), reach, extra);
+}
 
-  CellPatch patch{core.Grown(ClearanceBand(width))};
-  (rises ? patch.rising : patch.falling) =
-      PitchesNear(line, line, reach).Grown(DiagonalBand(width) + (band == Band::kWide ? 1 : 0));
-  return patch;
+std::optional<CellPatch> CellsBesideDiagonal(const Segment& leg, int width) {
+  if (IsOrthogonal(leg.from, leg.to)) return {};
+
+  const double centres_apart = kSpacing + (width + kUsualTrack) / 2.0;
+  const int reach = static_cast<int>(std::ceil(centres_apart * std::numbers::sqrt2));
+  const Box core = CellsNear(leg.AsBox(), kCellPitch);
+  return AlongDiagonal(leg, core.Grown(ClearanceBand(width)), reach, 0);
 }
 
 }  // namespace etchwork::router

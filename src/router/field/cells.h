@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "router/tables/legs.h"
 
@@ -21,6 +22,11 @@ constexpr Point CoordOf(Point cell) { return {CoordOf(cell.x), CoordOf(cell.y)};
 
 inline constexpr int kWidestThinTrack = 15;  // It needs no cells but its own.
 
+// Two tracks of the usual width in neighbouring rows lie this far apart, in mils. The router keeps
+// that spacing between a track and all other copper.
+inline constexpr int kUsualTrack = 13;
+inline constexpr int kSpacing = kCellPitch - kUsualTrack;
+
 // How many cells copper of this width needs to each side of its centre cell: one more for every
 // two pitches, or part of them, by which it is wider than a thin track.
 constexpr int ClearanceBand(int width) {
@@ -36,6 +42,8 @@ struct CellRange {
   int greatest = kUnlimited;
 
   constexpr CellRange Grown(int margin) const { return {least - margin, greatest + margin}; }
+
+  bool operator==(const CellRange&) const = default;
 };
 
 // A box of cells whose corners may be cut off at 45 degrees. Pads, vias and the bands of tracks
@@ -44,6 +52,8 @@ struct CellPatch {
   Box box;
   CellRange rising;   // Of x - y.
   CellRange falling;  // Of x + y.
+
+  bool operator==(const CellPatch&) const = default;
 
   constexpr CellRange Row(int y) const {
     return {std::max({box.least.x, rising.least + y, falling.least - y}),
@@ -64,5 +74,10 @@ enum class Band { kPlain, kWide };
 
 // The cells of a leg, given in mils, with its clearance band.
 CellPatch SegmentBand(const Segment& leg, int width, Band band = Band::kPlain);
+
+// Lines of cells lie closer together across a diagonal than rows do, so cells beside a diagonal leg
+// that lie outside its band can be too near it for the centre line of a track of the usual width.
+// Nothing for a leg that is not diagonal.
+std::optional<CellPatch> CellsBesideDiagonal(const Segment& leg, int width);
 
 }  // namespace etchwork::router

@@ -1,10 +1,13 @@
 #include "router/field/copper.h"
 
+#include <optional>
+
 namespace etchwork::router {
 namespace {
 
-// A pad blocks the cells of its box grown by the margin, but holds only those nearer than the
-// clearance. The rest it may share with a neighbour, whose wide track needs them to get in.
+// A pad blocks the cells of its box grown by the margin, and keeps tracks off all of them, but
+// holds only those nearer than the clearance. The rest it may share with a neighbour, whose wide
+// track needs them for its band to get in.
 constexpr int kPadMargin = 5;
 constexpr int kPadClearance = 12;
 
@@ -13,6 +16,7 @@ struct Footprint {
   Layer layer;
   CellPatch blocked;
   CellPatch held;
+  std::optional<CellPatch> too_near = {};  // For another track's own cells.
 };
 
 using Brush = void (*)(RoutingField&, const Footprint&);
@@ -20,6 +24,7 @@ using Brush = void (*)(RoutingField&, const Footprint&);
 void Paint(RoutingField& field, const Footprint& copper) {
   field.SetObstacle(copper.blocked, copper.layer);
   field.Hold(copper.held, copper.layer);
+  if (copper.too_near) field.KeepTracksOff(*copper.too_near, copper.layer);
 }
 
 void PaintAsPad(RoutingField& field, const Footprint& copper) {
@@ -27,8 +32,11 @@ void PaintAsPad(RoutingField& field, const Footprint& copper) {
   field.SetPadBit(copper.blocked, copper.layer);
 }
 
+// A lifted net lets tracks near its copper at once, though the copper stays in the way until it is
+// cleared: only the net's own tracks could come there.
 void Release(RoutingField& field, const Footprint& copper) {
   field.Release(copper.held, copper.layer);
+  if (copper.too_near) field.LetTracksOn(*copper.too_near, copper.layer);
 }
 
 void Clear(RoutingField& field, const Footprint& copper) {
@@ -48,7 +56,8 @@ void ApplyToPad(Brush brush, RoutingField& field, const Pad& pad) {
     const Box box = pad.OnBoard(item.box);
     for (const Layer layer : kRoutingLayers) {
       if (item.layer && pad.OnBoard(*item.layer) != layer) continue;
-      brush(field, {layer, {CellOf(box.Grown(kPadMargin))}, {CellsNear(box, kPadClearance)}});
+      const CellPatch blocked{CellOf(box.Grown(kPadMargin))};
+      brush(field, {layer, blocked, {CellsNear(box, kPadClearance)}, blocked});
     }
   }
 }
@@ -63,7 +72,9 @@ void ApplyToBranch(Brush brush, RoutingField& field, const BranchRecord& branch)
   }
   for (int leg = 0; leg < branch.LegCount(); ++leg) {
     const BendPoint& start = branch.points[leg];
-    Apply(brush, field, SegmentBand(branch.Leg(leg), start.width), start.layer);
+    const Segment line = branch.Leg(leg);
+    const CellPatch band = SegmentBand(line, start.width);
+    brush(field, {start.layer, band, band, CellsBesideDiagonal(line, start.width)});
   }
 }
 

@@ -22,7 +22,8 @@ void ForPlaces(const CellPatch& patch, Layer layer, Visit visit) {
 
 }  // namespace
 
-RoutingField::RoutingField() : cells_(2 * kLayerSize, kObstacleBit), holds_(2 * kLayerSize) {
+RoutingField::RoutingField()
+    : cells_(2 * kLayerSize, kObstacleBit), holds_(2 * kLayerSize), keeps_off_(2 * kLayerSize) {
   for (const Layer layer : kRoutingLayers) {
     for (int y = 0; y < kCells; ++y) {
       std::fill_n(&cells_[PlaceOf({0, y}, layer)], kCells, std::uint8_t{0});
@@ -36,8 +37,9 @@ void RoutingField::ComputeViaSizes(const PadSizes& via) {
   }
 }
 
+// A via off the grid lies between cells, and takes up those on both of its sides.
 CellPatch RoutingField::ViaPatch(Point at, Layer layer) const {
-  return {CellOf(Box{at, at}).Grown(via_half_[SideOf(layer)])};
+  return {CellsNear(Box{at, at}, kCellPitch).Grown(via_half_[SideOf(layer)])};
 }
 
 void RoutingField::SetObstacle(const CellPatch& patch, Layer layer) {
@@ -62,21 +64,41 @@ void RoutingField::ClearObstacle(const CellPatch& patch, Layer layer) {
   });
 }
 
-bool RoutingField::IsBlocked(const CellPatch& patch, Layer layer) const {
+void RoutingField::KeepTracksOff(const CellPatch& patch, Layer layer) {
+  ForPlaces(patch, layer, [this](Place place) {
+    ++keeps_off_[place];
+    cells_[place] |= kTooNearBit;
+  });
+}
+
+void RoutingField::LetTracksOn(const CellPatch& patch, Layer layer) {
+  ForPlaces(patch, layer, [this](Place place) {
+    if (--keeps_off_[place] == 0) cells_[place] &= ~kTooNearBit;
+  });
+}
+
+// The band of a thin track is its own cells.
+bool RoutingField::IsBlocked(const Segment& leg, const CellPatch& band, Layer layer) const {
+  const CellPatch own = SegmentBand(leg, 0);
+  if (band == own) return PatchHas(band, layer, kObstacleBit | kTooNearBit);
+  return PatchHas(band, layer, kObstacleBit) || PatchHas(own, layer, kTooNearBit);
+}
+
+bool RoutingField::PatchHas(const CellPatch& patch, Layer layer, int bits) const {
   if (!kArea.Contains(patch.box.least) || !kArea.Contains(patch.box.greatest)) return true;
 
   for (int y = patch.box.least.y; y <= patch.box.greatest.y; ++y) {
     const CellRange row = patch.Row(y);
     const Place start = PlaceOf({0, y}, layer);
     for (int x = row.least; x <= row.greatest; ++x) {
-      if (cells_[start + x] & kObstacleBit) return true;
+      if (cells_[start + x] & bits) return true;
     }
   }
   return false;
 }
 
 void RoutingField::ResetWave() {
-  for (const Place place : touched_) cells_[place] &= kObstacleBit | kPadBit;
+  for (const Place place : touched_) cells_[place] &= kObstacleBit | kPadBit | kTooNearBit;
   touched_.clear();
 }
 

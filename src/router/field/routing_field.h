@@ -18,6 +18,8 @@ inline constexpr int kObstacleBit = 4;
 inline constexpr int kMarkBit = 8;     // Copper of the net that is being routed.
 inline constexpr int kSourceBit = 16;  // With the mark: the wave starts here. Else it is a target.
 inline constexpr int kPadBit = 32;     // Under a pad of any net; never cleared.
+// Too near other copper for a track's own cells, though a wide track's band may cover it.
+inline constexpr int kTooNearBit = 64;
 
 // A cell on a layer, as one number. Its neighbours are a step of kAlongX or kAlongY away.
 using Place = int;
@@ -71,12 +73,18 @@ class RoutingField {
   void Release(const CellPatch& patch, Layer layer);
   void ClearObstacle(const CellPatch& patch, Layer layer);
 
-  // Legs are in mils.
+  // Copper also keeps tracks off the cells too near it, and counts them, as they may be too near
+  // several pieces.
+  void KeepTracksOff(const CellPatch& patch, Layer layer);
+  void LetTracksOn(const CellPatch& patch, Layer layer);
+
+  // Legs are in mils. The band must be free of obstacles, and the leg's own cells must not be too
+  // near other copper.
   bool SegmentBlocked(const Segment& leg, Layer layer, int width) const {
-    return IsBlocked(SegmentBand(leg, width), layer);
+    return IsBlocked(leg, SegmentBand(leg, width), layer);
   }
   bool SegmentBlockedWide(const Segment& leg, Layer layer, int width) const {
-    return IsBlocked(SegmentBand(leg, width, Band::kWide), layer);
+    return IsBlocked(leg, SegmentBand(leg, width, Band::kWide), layer);
   }
 
   // Whether a cell of the square that reaches `half` cells each way has one of the bits.
@@ -111,10 +119,12 @@ class RoutingField {
   static constexpr int kLayerSize = kAlongY * kAlongY;
   static constexpr int SideOf(Layer layer) { return LayerNumber(layer) & 1; }
 
-  bool IsBlocked(const CellPatch& patch, Layer layer) const;
+  bool IsBlocked(const Segment& leg, const CellPatch& band, Layer layer) const;
+  bool PatchHas(const CellPatch& patch, Layer layer, int bits) const;
 
   std::vector<std::uint8_t> cells_;
   std::vector<std::uint16_t> holds_;
+  std::vector<std::uint16_t> keeps_off_;
   std::vector<Place> touched_;
   std::array<int, 2> via_half_{1, 1};
   Layer hor_ = Layer::kComponent;

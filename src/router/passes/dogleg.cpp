@@ -16,6 +16,8 @@ class Row {
   Row(const RoutingField& field, Axis axis, int y, int width)
       : field_(field), axis_(axis), layer_(LayerAlong(axis, field)), y_(y), width_(width) {}
 
+  // Rows take the wide band as columns do: with the plain one, a jog could pass 4.7 mils from the
+  // end of a track that stops beside it.
   bool IsFree(Point from, Point to) const {
     return !field_.SegmentBlockedWide({AsRow(axis_, from), AsRow(axis_, to)}, layer_, width_);
   }

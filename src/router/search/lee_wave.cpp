@@ -12,6 +12,10 @@ constexpr std::size_t kMostTargets = 999;
 constexpr int kNeighbourSteps[] = {-RoutingField::kAlongX, RoutingField::kAlongX,
                                    -RoutingField::kAlongY, RoutingField::kAlongY};
 
+// The wave passes over a cell that it has labelled, that is blocked, or that is too near other
+// copper for the track that it leads.
+constexpr int kClosedToWave = kWaveLabel | kObstacleBit | kTooNearBit;
+
 inline void PushFront(std::vector<Place>& front, Place place) {
   if (front.size() < kMostFrontPoints) front.push_back(place);
 }
@@ -91,7 +95,7 @@ void LeeWave::Spread(const std::vector<Place>& front, std::vector<Place>& next) 
   for (const Place place : front) {
     for (const int step : kNeighbourSteps) {
       const Place neighbour = place + step;
-      if (field_.ReadCell(neighbour) & (kWaveLabel | kObstacleBit)) continue;
+      if (field_.ReadCell(neighbour) & kClosedToWave) continue;
       if (HasRoom(neighbour)) Take(neighbour, next);
     }
   }
@@ -100,7 +104,7 @@ void LeeWave::Spread(const std::vector<Place>& front, std::vector<Place>& next) 
 void LeeWave::ChangeLayer(const std::vector<Place>& front, std::vector<Place>& next) {
   for (const Place place : front) {
     const Place beneath = RoutingField::Beneath(place);
-    if (field_.ReadCell(beneath) & (kWaveLabel | kObstacleBit)) continue;
+    if (field_.ReadCell(beneath) & kClosedToWave) continue;
     if (field_.ViaFits(place) && HasRoom(beneath)) Take(beneath, next);
   }
 }

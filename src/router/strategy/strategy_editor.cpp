@@ -63,6 +63,10 @@ constexpr Column kColumns[] = {
     {74, "Indent", ColumnKind::kSwitch, Switch(&RouteParameters::indent)},
 };
 
+// A switch that has just been clicked shows as wide as the narrower switches, whatever its column.
+constexpr std::string_view kToggledOn = "  ON  ";
+constexpr std::string_view kToggledOff = " OFF  ";
+
 constexpr std::string_view kTypeNames[] = {"   None   ", "  Route   ", " Re-Route ",
                                            "Via Reduce", "  Smooth  ", "  Delete  "};
 
@@ -192,7 +196,8 @@ class StrategyEditor {
   void Toggle(int line, const Column& column) {
     int& value = Line(line).parameters.*column.setting.value;
     value = value == RouteParameters::kOn ? RouteParameters::kOff : RouteParameters::kOn;
-    screen_.PrintAt(CellOf(line, column), ValueText(column, value), kChangedValue);
+    const bool is_on = value == RouteParameters::kOn;
+    screen_.PrintAt(CellOf(line, column), is_on ? kToggledOn : kToggledOff, kChangedValue);
     console_.BeepClick();
   }
 
