@@ -88,7 +88,7 @@ void ExportFrame::FinishExport(ExportFile& file, std::string_view message) {
 bool ExportFrame::ServeSetting(const Event& event) {
   if (event.Is(MainItem(kFileNameItem))) {
     const std::string label = kernel.GetCaption(event.Picked());
-    if (const auto name = AskFileName(frame, label)) ShowFileName(*name);
+    ShowFileName(AskFileName(frame, label));
   } else if (event.Is(MainItem(kDirectoryItem))) {
     const std::string label = kernel.GetCaption(event.Picked());
     if (ProbeDirectory(frame, label, SystemString::kDataDirectory)) ShowDirectory();

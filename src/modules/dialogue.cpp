@@ -10,6 +10,7 @@ constexpr int kAcknowledgeItem = 1;
 constexpr int kBackItem = 1;
 
 // Prompt and answer share this many positions. A prompt that takes them all leaves room for a name.
+// The cursor mark never stands beyond the last one: on a full line it covers the last character.
 constexpr std::size_t kPromptLineLength = 40;
 constexpr std::size_t kRoomAfterLongPrompt = 8;
 
@@ -69,7 +70,9 @@ std::string Dialogue::EditStatusLine(std::string_view prompt) {
   const std::string lead(prompt);
   std::string typed;
   for (;;) {
-    ShowMessage(lead + typed + kCursorMark);
+    std::string shown = lead + typed;
+    if (!typed.empty() && shown.size() == kPromptLineLength) shown.pop_back();
+    ShowMessage(shown + kCursorMark);
     const Key key = keyboard_.ReadKeyBlocking();
     if (key.character == kEnter) break;
 

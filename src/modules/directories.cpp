@@ -46,12 +46,11 @@ std::optional<std::string> ProbeDirectory(Frame& frame, std::string_view label,
   return answer;
 }
 
-std::optional<std::string> AskFileName(Frame& frame, std::string_view label) {
+std::string AskFileName(Frame& frame, std::string_view label) {
   for (;;) {
     const Answer answer = frame.dialogue.PromptLine(std::string(label) + " name - ");
     frame.dialogue.ClearMessage();
-    if (answer.empty()) return std::nullopt;
-    if (std::ssize(answer.text) <= kNameLength) return answer.text;
+    if (!answer.empty() && std::ssize(answer.text) <= kNameLength) return answer.text;
     frame.speaker.Beep();
   }
 }

@@ -21,9 +21,8 @@ std::optional<std::string> AskDirectory(Frame& frame, std::string_view prompt);
 std::optional<std::string> ProbeDirectory(Frame& frame, std::string_view label,
                                           SystemString directory);
 
-// Asks with `label` + " name - " until the answer has at most eight characters. Nothing when the
-// user types nothing.
-std::optional<std::string> AskFileName(Frame& frame, std::string_view label);
+// Asks with `label` + " name - " until the answer has one to eight characters.
+std::string AskFileName(Frame& frame, std::string_view label);
 
 struct DirectoryItem {
   MenuItem item;

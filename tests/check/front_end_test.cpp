@@ -249,6 +249,8 @@ TEST(ClearanceCheck, SettingsSurviveARestartAndReachTheProcessor) {
     pick 38 11
     pick "To LAYOUT"
     pick "Check"
+    pick "Run check"
+    expect "No layer(s) selected for CLEARANCE CHECK"
     pick 105 15
     pick "Run check"
     expect "No test type selected"

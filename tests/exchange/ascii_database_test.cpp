@@ -256,6 +256,22 @@ TEST(ExportFrame, AsksBeforeItOverwrites) {
   EXPECT_THAT(Saved(journey, "SMALL"), StartsWith("000,L3,SMALL,"));
 }
 
+TEST(ExportFrame, AsksForAFileNameUntilItHasOneToEightCharacters) {
+  Journey journey({.board_text = BoardWith("")});
+  ASSERT_TRUE(journey.Play(R"(
+    pick 0 5
+    pick "File"
+    type ""
+    expect "File name - "
+    type "NINECHARS"
+    expect "File name - "
+    type "EIGHTCHR"
+    pick "Save"
+  )"));
+  EXPECT_EQ(std::ranges::count(journey.tones(), kBeep), 2);
+  EXPECT_THAT(Saved(journey, "EIGHTCHR"), StartsWith("000,L3,SMALL,"));
+}
+
 TEST(ExportFrame, WritesToTheChosenDirectoryOrSaysWhyNot) {
   Journey journey({.board_text = BoardWith("")});
   ASSERT_TRUE(journey.Play(R"(

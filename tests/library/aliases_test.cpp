@@ -57,7 +57,7 @@ TEST_F(Aliases, AreDeletedOneByOneOrWithTheirParentUpToAMissingFile) {
     field "Return"
     field 4
     key y
-    expect " 2 Alias Names for Parent Device:  P"
+    expect " 2Alias Names for Parent Device:  P"
     key Enter
   )"));
   EXPECT_EQ(File(1), "B       Q       ");
@@ -66,6 +66,31 @@ TEST_F(Aliases, AreDeletedOneByOneOrWithTheirParentUpToAMissingFile) {
   ASSERT_TRUE(Play("field 3\n type \"B\"\n expect \"Deleted.\""));
   EXPECT_TRUE(Exists("C:\\AALIAS.001"));
   EXPECT_EQ(File(1) + File(2), "");
+}
+
+TEST_F(Aliases, GoToTheFileOfTheLastDeletedAliasUntilAllFilesAreShown) {
+  Write("C:\\AALIAS.001", "A       P       ");
+  Write("C:\\AALIAS.002", "C       P       ");
+  ASSERT_TRUE(Play(R"(
+    field 1
+    type "P"
+    field "Return"
+    field 3
+    type "C"
+    key Enter
+    field 2
+    type "D"
+    type "/"
+  )"));
+  EXPECT_EQ(File(1), "A       P       ");
+  EXPECT_EQ(File(2), "D       P       ");
+
+  ASSERT_TRUE(Play(R"(field 7
+    field "Return"
+    field 2
+    type "E"
+    type "/")"));
+  EXPECT_EQ(File(1), "A       P       E       P       ");
 }
 
 TEST_F(Aliases, ALongListFillsTwoFilesAndComesBackFromItsExport) {
@@ -77,10 +102,12 @@ TEST_F(Aliases, ALongListFillsTwoFilesAndComesBackFromItsExport) {
   Write("C:\\IN.TXT", list);
   ASSERT_TRUE(Play(R"(
     field 8
+    expect "ASCII Alias List Input File Specification - "
     type "IN.TXT"
     expect "Accepted:  4100"
     key Enter
     field 10
+    expect "ASCII Alias List Output File Specification - "
     type "OUT.TXT"
     expect "Parent Devices:     6"
     key Enter

@@ -103,6 +103,7 @@ TEST(Blocks, ChangesStylesButNotTheSizeOfATextOnEitherSide) {
   EXPECT_EQ(layout.Elements()[0].layer, Layer::kSolder);
   EXPECT_EQ(layout.Elements()[1].width, 2);
   EXPECT_EQ(layout.Elements()[2].layer, Layer::kSolderPrint);
+  EXPECT_FALSE(Play(layout, "pick 32 14")) << "No menu of the block program leads to text sizes";
 
   SymbolEditing schematic(SymbolEditing::kSchematic);
   AddOneOfEachKind(schematic);

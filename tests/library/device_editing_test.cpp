@@ -125,6 +125,16 @@ TEST_F(DeviceEditing, StandsAWideFootprintOnEndWithItsTextsUpright) {
   EXPECT_THAT(Saved("RES"), HasSubstr("LAYOUT AXIAL400\nLABEL carbon\n"));
 }
 
+TEST_F(DeviceEditing, ItsNotesGiveTheStatusLineBackAfterTheQuestion) {
+  ASSERT_TRUE(Play(Fetch("RES")));
+  for (const char* question :
+       {"pick 65 6\n type \"3\"", "pick 62 10\n click 0 0\n type \"carbon\"\n click 700 300"}) {
+    kernel().ShowStatusText("Board X");
+    ASSERT_TRUE(Play(question));
+    EXPECT_EQ(StatusLine(), "Board X") << question;
+  }
+}
+
 TEST_F(DeviceEditing, InsertsDeletesAndReplacesGroups) {
   OpenTwoGates();
   const Point first = Pin("GR: 1", 1);

@@ -244,6 +244,19 @@ TEST(HubPads, SizesGoToEveryPadAndLeaveTheShapes) {
             (PadRecord{2, {100, 50}, sizes, kSquareSolderLayer}));
 }
 
+TEST(HubPads, TheirNotesAndCountsGiveTheStatusLineBack) {
+  for (const char* script : {
+           "pick 0 10\n pick 60 14\n type \".070\"",
+           "pick 2 11\n pick 11 5\n pick 61 2\n expect \"Total: 1 pads processed\"\n pick 11 1",
+       }) {
+    HubJourney journey;
+    journey.AddSymbol("A");
+    journey.kernel().ShowStatusText("Board X");
+    ASSERT_TRUE(journey.Play(script));
+    EXPECT_EQ(journey.StatusLine(), "Board X") << script;
+  }
+}
+
 TEST(HubPads, ShapesGoToTheSymbolOnViewAlone) {
   HubJourney journey;
   const SymbolId shown = journey.AddSymbol("A", 2);

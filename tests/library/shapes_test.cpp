@@ -61,6 +61,27 @@ TEST(Shapes, SavesAGroupAndPlacesItTurned) {
   EXPECT_TRUE(Play(shapes, "pick 13 1; expect program SIRMAK"));
 }
 
+TEST(Shapes, APlacementEndsWithARedrawAlsoWhenItFails) {
+  ShapeEditing shapes;
+  ASSERT_TRUE(Play(shapes, std::string(kSaveFan) + kLoadFan));
+  const auto numbers = [&] {
+    return std::ranges::count_if(shapes.Shapes(),
+                                 [](const host::Shape& shape) { return !shape.text.empty(); });
+  };
+  const auto unnumbered = numbers();
+  const auto place = [&](const char* outcome) {
+    ASSERT_TRUE(Play(shapes, std::string("pick 13 7; pick 13 10; click 0 0; click 2000 1000; "
+                                         "expect \"") +
+                                 outcome + "\""));
+    EXPECT_EQ(numbers(), unnumbered) << outcome;
+  };
+  place("Placed O.K.");
+  shapes.LeaveRoomFor(1);
+  place("Library full");
+  EXPECT_EQ(shapes.Pads().size(), 3U);  // The last pad stays where its line found no room.
+  EXPECT_EQ(shapes.kernel().CountComponents().count, 0);
+}
+
 TEST(Shapes, AFailedLoadOrSaveLeavesNothingBehind) {
   ShapeEditing shapes;
   ASSERT_TRUE(Play(shapes, kSaveFan));

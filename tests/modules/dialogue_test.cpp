@@ -41,9 +41,16 @@ TEST(Prompt, IsEditedAtItsEndAndKeepsToFortyPositions) {
     key B
     key Left
     type "C"
-    type "123456"
-    type ""
+    key 1
+    key 2
+    key 3
   )"));
+  EXPECT_EQ(journey.MessageLine(), std::string(36, '>') + "123\x0B");
+
+  // The mark stands on the fortieth position, over the character typed there.
+  ASSERT_TRUE(journey.Play("key 4\n key 5\n key 6"));
+  EXPECT_EQ(journey.MessageLine(), std::string(36, '>') + "123\x0B");
+  ASSERT_TRUE(journey.Play("key Enter\n type \"\""));
   EXPECT_THAT(answers, ElementsAre("AC", "1236", ""));
 }
 

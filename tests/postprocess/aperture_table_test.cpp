@@ -229,7 +229,7 @@ TEST(ApertureTable, ListsEachPadAndHoleOnceAndTheVias) {
   journey.kernel().CreateVia({100, 100});
   ASSERT_TRUE(journey.Play(R"(
     field "Continue...."
-    field 3
+    field "Via holes specification"
     expect "1.397mm     aperture:         D20*"
     expect ".060\"/ 1.524mm   .028\"/  .711mm C.M"
   )"));

@@ -129,13 +129,13 @@ std::string CheckLayer(Checker& checker, const TickedLayer& ticked) {
 
 void RunLayerCheck(Checker& checker) {
   Dialogue& dialogue = checker.frame.dialogue;
-  if (checker.settings.ClearancesInForce() == Clearances{}) {
-    return dialogue.BeepMessage("No test type selected");
-  }
   const auto ticked = NextCheckLayer(checker);
   if (!ticked) return dialogue.ShowMessage("No layer(s) selected for CLEARANCE CHECK");
 
   RemoveCheckTempFiles(checker.frame);
+  if (checker.settings.ClearancesInForce() == Clearances{}) {
+    return dialogue.BeepMessage("No test type selected");
+  }
   dialogue.ShowMessage(CheckLayer(checker, *ticked));
 }
 

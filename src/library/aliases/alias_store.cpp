@@ -80,9 +80,18 @@ std::vector<std::vector<Alias>> AliasStore::RecordsByFile() const {
 }
 
 AliasStore::AliasFile* AliasStore::RoomForAlias() {
-  for (AliasFile& file : all_) {
-    if (file.unreadable) break;
-    if (file.parent_of.size() < kRecordsInFile) return &file;
+  const auto has_room = [](const AliasFile& file) {
+    return file.parent_of.size() < kRecordsInFile;
+  };
+  if (current_ && has_room(all_[*current_])) return &all_[*current_];
+
+  current_.reset();
+  for (std::size_t index = 0; index < all_.size(); ++index) {
+    if (all_[index].unreadable) break;
+    if (has_room(all_[index])) {
+      current_ = index;
+      return &all_[index];
+    }
   }
   return nullptr;
 }
@@ -97,21 +106,27 @@ std::optional<int> AliasStore::Add(const Alias& alias) {
 }
 
 void AliasStore::DeleteAlias(std::string_view name) {
-  for (AliasFile& file : InUse()) {
+  const std::span<AliasFile> files = InUse();
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    AliasFile& file = files[index];
     if (const auto record = file.parent_of.extract(KeyOf(name))) {
       file.parents.erase(file.parents.find(record.mapped()));
       file.changed = true;
+      current_ = index;
     }
   }
 }
 
 int AliasStore::DeleteParent(const std::string& parent) {
   std::size_t count = 0;
-  for (AliasFile& file : InUse()) {
+  const std::span<AliasFile> files = InUse();
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    AliasFile& file = files[index];
     if (file.parents.erase(parent) == 0) continue;
     count +=
         std::erase_if(file.parent_of, [&](const auto& entry) { return entry.second == parent; });
     file.changed = true;
+    current_ = index;
   }
   return static_cast<int>(count);
 }

@@ -40,6 +40,10 @@ class AliasStore {
   // After a failure the store is again what the files hold.
   Result<void> WriteBack();
 
+  // New aliases go to the current file while it has room: the file of the alias or parent last
+  // deleted, or else the first with room. Showing or writing the aliases of all files leaves it.
+  void LeaveCurrentFile() { current_.reset(); }
+
  private:
   struct AliasFile {
     bool present = false;
@@ -61,6 +65,7 @@ class AliasStore {
   FileSystem& files_;
   char letter_;
   std::array<AliasFile, kAliasFileCount> all_;
+  std::optional<std::size_t> current_;  // An index into all_.
 };
 
 }  // namespace etchwork::library::aliases

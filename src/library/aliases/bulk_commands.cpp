@@ -95,7 +95,8 @@ std::optional<std::string> DeleteDeviceFile(FileSystem& files,
 }  // namespace
 
 void ImportAliasList(AliasEditor& editor) {
-  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Input File Name - "));
+  const std::string path =
+      CutAtBlank(editor.AskLine("ASCII Alias List Input File Specification - "));
   if (path.empty()) return;
   const auto reader = editor.frame.files.OpenText(path);
   if (!reader) return editor.Complain({"Alias List File: " + path + " not found!"});
@@ -124,10 +125,12 @@ void ImportAliasList(AliasEditor& editor) {
 
 void ExportAliasList(AliasEditor& editor) {
   Frame& frame = editor.frame;
-  const std::string path = CutAtBlank(editor.AskLine("ASCII Alias List Output File Name - "));
+  const std::string path =
+      CutAtBlank(editor.AskLine("ASCII Alias List Output File Specification - "));
   if (path.empty()) return;
   if (frame.files.Exists(path) && !editor.AskYesNo({"Overwrite: " + path + " <Y/N> - "})) return;
 
+  editor.store.LeaveCurrentFile();
   const std::string doing = "Writing to Alias List File: " + path;
   frame.fields.ClearScreen();
   editor.screen.PrintLine(doing + " ... ");

@@ -126,6 +126,7 @@ void SelectParent(AliasEditor& editor) {
 }
 
 void DisplayParents(AliasEditor& editor) {
+  editor.store.LeaveCurrentFile();
   const auto name = ListWindow(editor.frame, "PARENT DEVICE NAMES", editor.store.Parents()).Pick();
   if (!name) return;
   editor.parent = name;
@@ -141,12 +142,13 @@ void DeleteParent(AliasEditor& editor) {
   if (!editor.WriteBack()) return;
   editor.Show({});
   editor.screen.Locate({kDialogueRow, 2});
-  editor.PrintAndWait({NumberText(count) + " ", "Alias Names for Parent Device: ", parent,
-                       " Deleted.", kEnterToContinue});
+  editor.PrintAndWait({NumberText(count), "Alias Names for Parent Device: ", parent, " Deleted.",
+                       kEnterToContinue});
 }
 
 void DisplayAliases(AliasEditor& editor) {
   if (!editor.RequireParent()) return;
+  editor.store.LeaveCurrentFile();
   ListWindow window(editor.frame, "DEVICE ALIAS NAMES   -  Parent Device: " + *editor.parent,
                     editor.store.AliasesOf(*editor.parent));
   while (window.Pick()) continue;

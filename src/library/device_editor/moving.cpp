@@ -96,9 +96,9 @@ void MoveGroupText(DeviceEditor& editor, const Event& event) {
 }
 
 std::string AskLabel(DeviceEditor& editor, const Figure& figure) {
-  editor.dialogue.ShowStatusNote(editor.drawing.Label(figure).value_or(SymbolElement{}).text);
-  const Answer answer = editor.dialogue.PromptLine("New - ");
-  editor.dialogue.ShowStatusNote("");
+  const Answer answer =
+      editor.dialogue.WithStatusNote(editor.drawing.Label(figure).value_or(SymbolElement{}).text,
+                                     [&] { return editor.dialogue.PromptLine("New - "); });
   editor.dialogue.ClearMessage();
   return answer.text;
 }

@@ -99,9 +99,8 @@ void ShowCurrent(const Display& display) {
   display.hub.ShowLibrarySymbol(display.shown.id);
 }
 
-void RunDisplay(Display display) {
+void StepThrough(Display& display) {
   Hub& hub = display.hub;
-  OpenDisplay(hub);
   while (!display.is_over) {
     if (display.symbols.empty()) return hub.GiveUp(kLibraryEmpty);
     display.index = Modulo(display.index, static_cast<int>(display.symbols.size()));
@@ -115,6 +114,14 @@ void RunDisplay(Display display) {
     Dispatch(kCommands, display, event);
   }
   hub.ShowMainMenu();
+}
+
+// The pad changes leave their count on the status line for as long as the display stays.
+void RunDisplay(Display display) {
+  const std::string status = display.hub.dialogue.StatusLine();
+  OpenDisplay(display.hub);
+  StepThrough(display);
+  display.hub.dialogue.ShowStatusNote(status);
 }
 
 }  // namespace

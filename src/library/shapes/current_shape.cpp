@@ -84,9 +84,12 @@ void PlaceCurrentShape(SymbolEditor& editor) {
 
   const auto placement = ChoosePlacement(editor, *carrier);
   kernel.DeleteComponent(*carrier);
-  if (!placement || !AddShape(editor, *placement)) return;
-  EstablishConnectivity(editor.frame, editor.symbol);
-  editor.dialogue.ShowMessage("Placed O.K.");
+  if (!placement) return;
+  if (AddShape(editor, *placement)) {
+    EstablishConnectivity(editor.frame, editor.symbol);
+    editor.dialogue.ShowMessage("Placed O.K.");
+  }
+  editor.RedrawScreen();
 }
 
 }  // namespace etchwork::library::jalots

@@ -34,7 +34,7 @@ struct MenuEntry {
 constexpr MenuEntry kMenu[] = {
     {1, 5, "Database check against selected Aperture Table file", CheckDatabase},
     {2, 6, "Hole diameters", ShowHoleDiameters},
-    {3, 8, "Via hole sizes", ShowViaPads},
+    {3, 8, "Via holes specification", ShowViaPads},
     {4, 10, "Select new Aperture Table file", SelectTable},
     {5, 11, "Update selected Aperture Table file", UpdateTable},
     {6, 13, "Define airgap value", DefineAirgap},
