@@ -172,6 +172,53 @@ TEST(SymbolUsers, LeavingTheEditorMovesNothingOfTheBoardInAnyOrientation) {
   EXPECT_THAT(after, Not(HasSubstr("101,-.600,.000,")));
 }
 
+// The parts of every page follow, whatever page is current.
+TEST(SymbolUsers, ThePartsOfEveryPageFollow) {
+  SymbolEditing editing;
+  Kernel& kernel = editing.kernel();
+  kernel.AddSymbolPad(editing.symbol, {-600, 0}, {});
+  kernel.AddSymbolPad(editing.symbol, {-500, 200}, {});
+  std::vector<ComponentId> parts;
+  for (const int page : {1, 2}) {
+    ASSERT_TRUE(kernel.CreatePage(PageId(page), "PAGE"));
+    ASSERT_TRUE(kernel.SelectPage(PageId(page)));
+    parts.push_back(kernel.CreateComponent("U").value());
+    kernel.SetComponentSymbol(parts.back(), editing.symbol);
+    kernel.MoveComponent(parts.back(), {1000 * page, 500});
+    kernel.SetComponentOrientation(parts.back(), {.rotation = page, .mirrored = page == 2});
+  }
+  const auto pins = [&] {
+    std::vector<Point> places;
+    for (const ComponentId part : parts) {
+      for (const int pin : {1, 2}) places.push_back(kernel.GetComponentPin({part, pin})->at);
+    }
+    return places;
+  };
+  const std::vector<Point> before = pins();
+
+  ASSERT_TRUE(editing.Play("pick 20 1\nexpect program RAVOTS"));
+  EXPECT_EQ(editing.Pads().at(0).at, Point(0, 0));
+  EXPECT_EQ(pins(), before);
+}
+
+// A part whose own drawing could not follow into 16 bits keeps the symbol where it was.
+TEST(SymbolUsers, NothingMovesWhenAUserCannotFollow) {
+  SymbolEditing editing;
+  Kernel& kernel = editing.kernel();
+  kernel.AddSymbolPad(editing.symbol, {-5000, 0}, {});
+  const ComponentId part = kernel.CreateComponent("U1").value();
+  kernel.SetComponentSymbol(part, editing.symbol);
+  kernel.SetComponentFlags(part, SetBits(kComponentHasOwnSymbol));
+  ASSERT_TRUE(kernel.CreateSymbol("", OwnSymbol(part)));
+  const SymbolElement own = SymbolElement::MakeLine({30000, 0}, {30000, 100}, Layer::kComponent, 0);
+  kernel.AddWholeElement(OwnSymbol(part), own);
+
+  ASSERT_TRUE(editing.Play("pick 20 1\nexpect \"Too large to normalize\"\nexpect program RAVOTS"));
+  EXPECT_EQ(editing.Pads().at(0).at, Point(-5000, 0));
+  EXPECT_EQ(kernel.GetComponentPlacement(part)->origin, Point(0, 0));
+  EXPECT_EQ(kernel.SymbolElements(OwnSymbol(part)).ToVector().at(0).at, own.at);
+}
+
 // The library's room in use, in tenths of a percent as the kernel counts it.
 TEST(LibraryMemory, IsReportedAsTheShareInUse) {
   Journey demo({.board = "DEMO.ALA"});

@@ -1,5 +1,6 @@
 // JALOTS, from its menus.
 
+#include <sstream>
 #include <string>
 
 #include "library/symbol_editing.h"
@@ -170,12 +171,17 @@ TEST(Shapes, RepeatsAndDeletesGroups) {
   ExpectAtRest(shapes, 6);
 }
 
+// The symbol file that the library saves afterwards still holds the pad, re-origined on it.
 TEST(Shapes, DeletingTheGroupOfTheOnlyPadKeepsThePad) {
   ShapeEditing shapes(/*with_rectangle=*/false);
-  ASSERT_TRUE(
-      Play(shapes, "pick 18 10; click 150 100; click 0 0; pick 13 1; expect program SIRMAK"));
-  EXPECT_THAT(Geometry(shapes), ElementsAre("line 0 -900 90 -900"));
-  EXPECT_EQ(shapes.Pads(), (std::vector<PadRecord>{{1, {100, 100}, kSizes, kSquareSolderLayer}}));
+  ASSERT_TRUE(Play(shapes, R"(
+      pick 18 10; click 150 100; click 0 0; pick 13 1; expect program SIRMAK
+      pick 20 1; expect program RAVOTS; pick 3 13; type "PART"; key Enter; expect program RAVOTS)"));
+  std::vector<std::string> records;
+  std::istringstream lines(shapes.Read("C:\\LIB\\PART.LAY"));
+  for (std::string line; std::getline(lines, line, '\n');) records.push_back(line);
+  EXPECT_THAT(records, ElementsAre("MARK75\r", "N PART\r", "P 0 0 60 70 61 71 50 40 1 16\r",
+                                   "E 3 -100 -1000 -10 -1000 0 2 12 0 1 1\r", "END\r"));
 }
 
 TEST(Shapes, ChangesTheLibraryDirectory) {

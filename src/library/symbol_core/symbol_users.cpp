@@ -7,6 +7,19 @@ namespace {
 
 bool FitsWords(Point point) { return FitsWord(point.x) && FitsWord(point.y); }
 
+// The component's own drawing lies in its frame, so it moves with the symbol.
+bool OwnSymbolCanShift(Kernel& kernel, ComponentId component, Point shift) {
+  const SymbolId own = OwnSymbol(component);
+  for (const PadRecord& pad : kernel.SymbolPads(own)) {
+    if (!FitsWords(pad.at + shift)) return false;
+  }
+  for (const SymbolElement& element : kernel.SymbolElements(own)) {
+    const SymbolElement shifted = Shifted(element, shift);
+    if (!FitsWords(shifted.at) || !FitsWords(shifted.to)) return false;
+  }
+  return true;
+}
+
 void ShiftOwnSymbol(Kernel& kernel, ComponentId component, Point shift) {
   const SymbolId own = OwnSymbol(component);
   for (const PadRecord& pad : kernel.SymbolPads(own)) {
@@ -26,7 +39,10 @@ std::optional<std::vector<UserMove>> PlanUserMoves(Kernel& kernel, SymbolId symb
     const auto label = kernel.GetNameLabel(user.id);
     if (!placement || !label) continue;
     const UserMove move{user.id, OriginAfterShift(*placement, shift), label->offset + shift};
-    if (!FitsWords(move.origin) || !FitsWords(move.label)) return std::nullopt;
+    if (!FitsWords(move.origin) || !FitsWords(move.label) ||
+        !OwnSymbolCanShift(kernel, user.id, shift)) {
+      return std::nullopt;
+    }
     moves.push_back(move);
   }
   return moves;
