@@ -63,10 +63,12 @@ bool CursorControl::ViewKeyDispatch(Event& event) {
   bool redrawn = options_.zoom_keys && view_.KeyZoom(event.at);
   delta_.ShowCursorDelta(event.at);
 
+  // A command picked in the same poll as F3 is still the caller's to carry out.
+  const bool own_menu = IsOwnMenu(event.menu);
   if (kernel_.function_key() == kF3) {
     view_.Redraw();
     redrawn = true;
-  } else if (!IsOwnMenu(event.menu)) {
+  } else if (!own_menu) {
     return redrawn;
   } else if (event.ready && ServeMenu(event)) {
     redrawn = true;
@@ -75,7 +77,7 @@ bool CursorControl::ViewKeyDispatch(Event& event) {
   kernel_.Redraw(Pen::kOverlay);
   kernel_.StartMenuInput();
   kernel_.set_function_key(kNoFunctionKey);
-  event.ready = false;
+  if (own_menu) event.ready = false;
   return redrawn;
 }
 

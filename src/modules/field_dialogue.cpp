@@ -65,12 +65,13 @@ void FieldDialogue::WaitContinue(TextPosition at) {
 
 void FieldDialogue::WaitContinue() { WaitContinue({screen_.CursorRow(), kContinueColumn}); }
 
-bool FieldDialogue::AskContinueCancel() {
+bool FieldDialogue::AskContinueCancel(bool continue_current) {
   const int row = screen_.CursorRow();
   ClearHotFields();
   ClearRow(row);
   ShowHotField(kGoOnField, kContinueLabel, {row, kContinueColumn});
   ShowHotField(kDeclineField, "Cancel", {row, kCancelColumn});
+  if (continue_current) kernel_.SetCurrentHotField(kGoOnField);
   return WaitHotField().id == kGoOnField;
 }
 

@@ -38,7 +38,8 @@ class FieldDialogue {
   // Each of these replaces all fields by its own. Without a position they use the cursor's row.
   void WaitContinue(TextPosition at);
   void WaitContinue();
-  [[nodiscard]] bool AskContinueCancel();  // True to continue.
+  // True to continue. Enter picks "Cancel", or "Continue...." where that is to be current.
+  [[nodiscard]] bool AskContinueCancel(bool continue_current = false);
   [[nodiscard]] bool AskYesNoFields(std::string_view question, TextPosition at);
 
  private:

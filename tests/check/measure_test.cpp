@@ -13,6 +13,7 @@ namespace etchwork::check {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr Layer kTop = Layer::kComponent;
@@ -217,8 +218,13 @@ TEST_F(Measuring, F10StartsOverAndF8GoesBackToTheCallerOfAltI) {
     expect program DALMISTO
     click 2000 1000
     expect "SELECT SECOND"
-    key F10
-    expect "SELECT FIRST"
+  )"));
+  // The key clicks as in every layout module, the prompt at its own pitch.
+  const std::size_t heard = journey.tones().size();
+  ASSERT_TRUE(Play("key F10\n expect \"SELECT FIRST\""));
+  EXPECT_THAT(std::vector(journey.tones().begin() + heard, journey.tones().end()),
+              ElementsAre(kKeyClick, kWarningTone));
+  ASSERT_TRUE(Play(R"(
     key F8
     expect program VOBLIN
     pick "To LAYOUT"

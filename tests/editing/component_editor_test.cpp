@@ -92,6 +92,13 @@ TEST_F(ComponentEditing, RepeatsADeviceInAGridAsFarAsTheOutline) {
   EXPECT_THAT(LinkTexts(kernel), testing::Each(testing::EndsWith(": - - - -")));
   EXPECT_THAT(NetTexts(kernel),
               ElementsAre("SPL0: U1.7 U2.7 U3.7 U4.7 U5.7", "SPL1: U1.14 U2.14 U3.14 U4.14 U5.14"));
+  // Special nets are marked as made by the placement, until the next one.
+  const auto marked = [this] {
+    std::vector<std::string> names;
+    for (const Net& net : kernel.Nets(WithBits(kNetSupply | kNetEdited))) names.push_back(net.name);
+    return names;
+  };
+  EXPECT_THAT(marked(), ElementsAre("SPL0", "SPL1"));
 
   ASSERT_TRUE(Play(R"(
     pick 71 8
@@ -104,6 +111,7 @@ TEST_F(ComponentEditing, RepeatsADeviceInAGridAsFarAsTheOutline) {
   )"));
   EXPECT_EQ(Names(), "U1 U2 U3 U4 U5 U6 U7 U8");
   EXPECT_EQ(OriginOf("U8").y, 0);
+  EXPECT_THAT(marked(), IsEmpty());
 }
 
 TEST_F(ComponentEditing, CopesWithWhatTheLibraryLacks) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing/stringers/stringer_geometry.h"
+#include "modules/tones.h"
 #include "support/board_judge.h"
 #include "support/journey.h"
 
@@ -408,6 +409,24 @@ TEST(Stringers, KeepTheStringersOfNeighbouringNetsApart) {
   const Verdict verdict = JudgeBoard(kernel);
   EXPECT_THAT(verdict.faults, IsEmpty());
   EXPECT_GE(verdict.least_gap, 7.5);
+}
+
+// The stringers wait on their own menus and the view alone: no Alt key leads to another module, no
+// status line of their own, and every event clicks, a click that picks nothing too.
+TEST(Stringers, WaitOnTheirMenusAndTheViewAlone) {
+  StringerJourney journey;
+  const auto clicks = [&journey] { return std::ranges::count(journey.tones(), kKeyClick); };
+  const auto before = clicks();
+  ASSERT_TRUE(journey.Play(R"(
+    click 0 0
+    key Alt-T
+    key Alt-I
+    pick 77 15
+    expect "ENDVIA OFF"
+    expect program VELKOTAR
+  )"));
+  EXPECT_EQ(clicks(), before + 2);
+  EXPECT_THAT(journey.StatusLine(), testing::Not(testing::HasSubstr("SELECT FUNCTION")));
 }
 
 TEST(Stringers, NeedABoard) {

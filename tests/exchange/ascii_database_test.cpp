@@ -208,6 +208,15 @@ TEST(AsciiDatabase, AFileWithoutItsEndKeepsWhatWasRead) {
   EXPECT_EQ(journey.kernel().CountVias(), 1);
 }
 
+// The board that was open is gone, even when not one record could be read, and no line names it.
+TEST(AsciiDatabase, AnEmptyFileLeavesNoTraceOfTheBoardBefore) {
+  Journey journey({.board = "DEMO.ALA", .files = {{"C:\\DATA\\EMPTY.ALA", ""}}});
+  ASSERT_TRUE(journey.Play("expect \"Board DEMO\"\n" + Load("EMPTY") + "expect program KORBELIN"));
+  EXPECT_EQ(journey.MessageLine(), "DISK/FORMAT ERR: 62");
+  EXPECT_EQ(journey.kernel().GetPageName(kBoardPage)->name, "BACKUP");
+  EXPECT_THAT(journey.ScreenText(), testing::Not(testing::HasSubstr("Board DEMO")));
+}
+
 TEST(AsciiDatabase, BlankLinesChangeNothingAndSizesAreLimited) {
   Journey journey({.board_text = BoardWith("\n   \n500,1,1,0,0,25.4,0\n001,9,-1,1,1,1,1,8",
                                            "L3,METRIC,M,M,B")});

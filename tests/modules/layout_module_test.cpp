@@ -67,6 +67,14 @@ TEST_F(LayoutModuleTest, ZoomsByMenuOverviewAndKeys) {
   EXPECT_EQ(Parameter(kParamBoardChanged), 0);
 }
 
+// F3 redraws, and a command that came with it is still carried out; a view pick is consumed.
+TEST_F(LayoutModuleTest, RedrawsWithoutLosingTheCommandPickedMeanwhile) {
+  ASSERT_TRUE(journey_.Play("interrupt F3\n pick 50 12\n pick 50 1"));
+  EXPECT_EQ(Parameter(kParamBoardChanged), 0);
+  ASSERT_TRUE(journey_.Play("interrupt F3\n pick 80 14"));
+  EXPECT_EQ(Parameter(kParamBoardChanged), 1);
+}
+
 TEST_F(LayoutModuleTest, SetsGridsAndDisplaySwitches) {
   ASSERT_TRUE(journey_.Play(R"(
     pick 51 14

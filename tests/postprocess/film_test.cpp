@@ -230,6 +230,17 @@ TEST(Film, ASizeWithoutADCodeIsReportedFirst) {
   EXPECT_THAT(journey.Film(2).draws, SizeIs(kCornerMarks + 1));
 }
 
+// The diagnostics take the width of every trace point, the last one's too.
+TEST(Film, TheDiagnosticsCountTheWidthOfATracesLastPoint) {
+  FilmJourney journey;
+  const TraceId trace =
+      journey.AddTrace(Anchor::At({0, 500}), Anchor::At({500, 500}), 14, journey.supply);
+  ASSERT_TRUE(journey.kernel().SetSegmentStyle(trace, 1, Layer::kComponent, 13));
+  ASSERT_TRUE(journey.StartBatch());
+  ASSERT_TRUE(journey.Play("pick 40 1\n pick 18 7\n pick 7 2"));
+  EXPECT_THAT(journey.ScreenText(), HasSubstr("COMP.LAYER         F MSNG  F O.K."));
+}
+
 TEST(Film, APenPlotIsScaledAndReadByAnotherProgram) {
   FilmJourney journey;
   ASSERT_TRUE(journey.Play("pick 12 13\n expect \"Arwork definition\"\n pick 14 9"));

@@ -181,6 +181,15 @@ TEST(GerberInput, ListsAreEditedAndWrittenBackWhole) {
     pick 3 2
     expect "X-maxcoord: .099\" 2.51mm"
   )"));
+  // Each Y stands below its X.
+  const std::string_view dimension_rows[] = {"ARTWORK  X-offset:  ", "         Y-offset:  ", "",
+                                             "ARTWORK  X-maxcoord: ", "         Y-maxcoord: "};
+  int row = 6;
+  for (const std::string_view start : dimension_rows) {
+    const std::string text = journey.text_screen().TextAt({row++, 1}, TextScreen::kColumns);
+    EXPECT_THAT(text, testing::StartsWith(start));
+    EXPECT_EQ(text.find("Y-") != std::string::npos, start.find("Y-") != std::string::npos) << text;
+  }
 
   const auto artwork = ReadArtwork(journey.files(), kArtwork);
   ASSERT_TRUE(artwork);

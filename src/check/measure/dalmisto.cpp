@@ -19,7 +19,7 @@ constexpr int kMeasureMenu = 48;
 
 constexpr ProgramOptions kProgram = {
     .name = "DALMISTO",
-    .traps = {.keys = kAllFunctionKeys, .click = Sound{37, kClockTick}},
+    .traps = {.keys = kAllFunctionKeys},
 };
 
 constexpr SlotId kScratchSlot{2011};  // Another program's, which would otherwise linger.
@@ -100,7 +100,7 @@ void Measurer::Start() {
 
 std::optional<Point> Measurer::AwaitPick(std::string_view prompt, MeasurementItem* first) {
   frame_.dialogue.ShowMessage(prompt);
-  frame_.speaker.Tone(kProgram.traps.click);
+  frame_.speaker.Tone(kWarningTone);
   kernel_.StartMenuInput();
   kernel_.set_function_key(kNoFunctionKey);
 

@@ -18,7 +18,7 @@ std::optional<NetId> SupplyNet(Kernel& kernel, int supply) {
   const std::string name = NumberedName(kSupplyNetPrefix, supply);
   if (const auto known = kernel.FindNet(name)) return known->id;
   const auto net = kernel.CreateNet(name);
-  if (net) kernel.SetNetFlags(*net, SetBits(kNetSupply));
+  if (net) kernel.SetNetFlags(*net, SetBits(kNetSupply | kNetEdited));
   return net;
 }
 
@@ -140,16 +140,21 @@ void PlaceComponents(ComponentEditor& editor, Point cursor) {
   if (!type) return;
 
   PlacementSettings& settings = editor.placement;
-  const Point origin = editor.kernel.SnapPoint({}, cursor, CurrentGrid(editor.kernel));
-  if (settings.repeat_count == 1) return PlaceOne(editor, *type, origin);
-  if (settings.prefix == kNone) {
-    return editor.dialogue.AlertMessage("FOR REPET PREFIX MUST BE DEFINED");
+  const bool repeated = settings.repeat_count > 1;
+  if (repeated) {
+    if (settings.prefix == kNone) {
+      return editor.dialogue.AlertMessage("FOR REPET PREFIX MUST BE DEFINED");
+    }
+    settings.columns = AskColumns(editor.dialogue, settings.columns);
+    settings.gap.x = AskGap(editor, "X Gap", settings.gap.x);
+    settings.gap.y = AskGap(editor, "Y Gap", settings.gap.y);
   }
 
-  settings.columns = AskColumns(editor.dialogue, settings.columns);
-  settings.gap.x = AskGap(editor, "X Gap", settings.gap.x);
-  settings.gap.y = AskGap(editor, "Y Gap", settings.gap.y);
-  PlaceGrid(editor, *type, origin);
+  // Marks left from before would be taken for the special nets made here.
+  editor.kernel.SetAllNetFlags(ClearBits(kNetEdited));
+  const Point origin = editor.kernel.SnapPoint({}, cursor, CurrentGrid(editor.kernel));
+  if (repeated) return PlaceGrid(editor, *type, origin);
+  PlaceOne(editor, *type, origin);
 }
 
 void ChangeReference(ComponentEditor& editor, Point cursor) {

@@ -41,9 +41,7 @@ StringerRouter::StringerRouter(Frame& program_frame)
     : frame(program_frame),
       kernel(frame.kernel),
       dialogue(frame.dialogue),
-      module(frame, {.command_menu = kStringersMenu,
-                     .memory_used = [this] { return kernel.CountTraces().usage; },
-                     .return_menu = kEditorRouteMenu}),
+      cursor(frame),
       units(UnitsSetup(kernel)) {
   via_sizes_ = kernel.GetViaDefaults();
   via_size_ = std::max({via_sizes_.hole, via_sizes_.component_layer, via_sizes_.middle_layers,
@@ -61,6 +59,10 @@ StringerRouter::StringerRouter(Frame& program_frame)
 
   kernel.SetCaption({kStringersMenu, kReferenceNetLabel}, kUnsetNet);
   ShowSettings();
+
+  cursor.InitViewMenus();
+  kernel.OpenMenu(kStringersMenu);
+  kernel.RepaintMenu();
   kernel.SelectMenuItem({kStringersMenu, 0});
   dialogue.ClearMessage();
 }

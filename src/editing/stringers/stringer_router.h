@@ -9,6 +9,7 @@
 
 #include "editing/stringers/stringer_geometry.h"
 #include "editing/stringers/stringer_menus.h"
+#include "modules/cursor_control.h"
 #include "modules/layout_module.h"
 #include "modules/tones.h"
 #include "modules/units.h"
@@ -46,7 +47,7 @@ class StringerRouter {
  public:
   explicit StringerRouter(Frame& program_frame);
 
-  PickWindow WindowAt(Point cursor) { return module.cursor().view().WindowAt(cursor); }
+  PickWindow WindowAt(Point at) { return cursor.view().WindowAt(at); }
 
   // The via's largest pad or its hole, whichever is larger.
   int ViaSize() const { return via_size_; }
@@ -67,7 +68,7 @@ class StringerRouter {
   Frame& frame;
   Kernel& kernel;
   Dialogue& dialogue;
-  LayoutModule module;
+  CursorControl cursor;
   StringerSettings settings;
   ReferenceNet reference;
   std::array<int, kTraceWidthCount> widths{};

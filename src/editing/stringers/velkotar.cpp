@@ -3,6 +3,7 @@
 #include "editing/stringers/commands.h"
 #include "modules/command_table.h"
 #include "modules/layout_module.h"
+#include "modules/tones.h"
 
 namespace etchwork::editing::stringers {
 namespace {
@@ -34,7 +35,25 @@ constexpr Command<StringerRouter> kCommands[] = {
     {{kEditorWidthMenu, kAnyItem}, ChooseWidth},
 };
 
-void ReturnToEditor(StringerRouter& router) { router.module.ReturnToEditor(); }
+[[noreturn]] void LeaveToEditor(Frame& frame) {
+  frame.kernel.JumpToMenu(kEditorRouteMenu);
+  frame.ChainProgram("LAYOUT");
+}
+
+void ReturnToEditor(StringerRouter& router) { LeaveToEditor(router.frame); }
+
+// The view commands take their events first. Any other event clicks and clears the message line;
+// one without an item is passed over.
+Event WaitForCommand(StringerRouter& router) {
+  for (;;) {
+    router.kernel.StartMenuInput();
+    Event event;
+    while (!event.ready) event = router.cursor.Poll();
+    router.frame.speaker.Tone(kKeyClick);
+    router.dialogue.ClearMessage();
+    if (event.item != 0) return event;
+  }
+}
 
 // Stringers need a board: a named first page with an outline.
 bool BoardDefined(Kernel& kernel) {
@@ -52,15 +71,10 @@ void RunVelkotar(Machine& machine) {
   frame.EnterGraphics();
   if (!stringers::BoardDefined(frame.kernel)) {
     frame.dialogue.BeepMessage("BOARD UNDEFINED");
-    frame.kernel.JumpToMenu(kEditorRouteMenu);
-    frame.ChainProgram("LAYOUT");
+    stringers::LeaveToEditor(frame);
   }
   stringers::StringerRouter router(frame);
-  for (;;) {
-    const Event event = router.module.WaitForCommand();
-    frame.speaker.Tone(kKeyClick);
-    Dispatch(stringers::kCommands, router, event);
-  }
+  for (;;) Dispatch(stringers::kCommands, router, stringers::WaitForCommand(router));
 }
 
 }  // namespace etchwork

@@ -104,6 +104,9 @@ void LoadAsciiDatabase(ExportFrame& exporter) {
   frame.kernel.SetParameter(kParamRedrawPending, 1);
   Result<TextReader> file = frame.files.OpenText(*path);
   if (!file) return ReportUnopened(frame, *path, file.error());
+
+  // From here on the board that the status line may name is gone, even if no record can be read.
+  frame.kernel.ShowStatusText("");
   FinishLoad(frame, ReadAsciiDatabase(frame.kernel, *file));
 }
 

@@ -66,7 +66,8 @@ bool ConfirmList(Frame& frame, const std::string& name, const std::vector<BatchE
                                                   : "   Sizes in: <mm>        ");
 
   screen.Locate({kAnswerRow, 1});
-  const bool confirmed = frame.fields.AskContinueCancel();
+  // Enter goes on: a run by request, with nobody there, must not give up the whole list.
+  const bool confirmed = frame.fields.AskContinueCancel(/*continue_current=*/true);
   postprocess::ReturnToGraphics(frame);
   return confirmed;
 }

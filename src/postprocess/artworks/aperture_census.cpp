@@ -76,9 +76,9 @@ void ApertureCensus::CountConductors() {
 void ApertureCensus::CountTraces() {
   Announce("Checking traces");
   for (const Trace& trace : kernel_.Traces()) {
+    // The last point too, though no segment starts there.
     for (const StoredPoint& point : kernel_.StoredPoints(trace.id)) {
-      const bool starts_segment = point.index < trace.point_count;
-      if (starts_segment) On(point.layer).Mark(point.width, kUsedByTraces);
+      On(point.layer).Mark(point.width, kUsedByTraces);
     }
   }
 }

@@ -222,11 +222,11 @@ void ShowDimensions(Frame& frame) {
   const FilmBox& box = artwork->box;
   frame.LeaveGraphics();
   ShowHeader(frame, " ARTWORK DIMENSIONS", box);
-  frame.screen.PrintAt({kFirstRow, 1}, "ARTWORK  X-offset:  " + BothUnits(box.least.x, " ") +
-                                           "         Y-offset:  " + BothUnits(box.least.y, " "));
-  frame.screen.PrintAt({kFirstRow + 2, 1},
-                       "ARTWORK  X-maxcoord: " + BothUnits(box.greatest.x, " ") +
-                           "         Y-maxcoord: " + BothUnits(box.greatest.y, " "));
+  TextScreen& screen = frame.screen;
+  screen.PrintAt({kFirstRow, 1}, "ARTWORK  X-offset:  " + BothUnits(box.least.x, " "));
+  screen.PrintAt({kFirstRow + 1, 1}, "         Y-offset:  " + BothUnits(box.least.y, " "));
+  screen.PrintAt({kFirstRow + 3, 1}, "ARTWORK  X-maxcoord: " + BothUnits(box.greatest.x, " "));
+  screen.PrintAt({kFirstRow + 4, 1}, "         Y-maxcoord: " + BothUnits(box.greatest.y, " "));
   frame.fields.WaitContinue({20, 2});
   BackToGraphics(frame);
 }

@@ -175,6 +175,7 @@ TEST_F(PrinterPlot, PrintsAgainAfterAFileWindow) {
   EXPECT_TRUE(paper.Inked(863, 479));
 }
 
+// Enter at the list goes on, so that nobody need be there.
 TEST_F(PrinterPlot, ARequestPrintsItsListAndPassesOverBadEntries) {
   WritePlot({2000, 1000}, kPadAndVia);
   Write("C:\\DATA\\JOB.FNK",
@@ -183,7 +184,7 @@ TEST_F(PrinterPlot, ARequestPrintsItsListAndPassesOverBadEntries) {
   ASSERT_TRUE(Play(R"(
     expect "according to list in:JOB.FNK"
     expect "Sizes in: <mm>"
-    field 1
+    key Enter
     expect "DEMO.TXT - missing/invalid extension"
     key Space
     expect "GONE.VSL - not found"
