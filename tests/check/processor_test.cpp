@@ -219,11 +219,16 @@ TEST_F(CheckFiles, TheExecutableWorksFromAShell) {
   EXPECT_EQ(directory.Read("out"), "\1\0\x0C\0\xFE\xFF\0\0\0\0\0\0"s);
 
   // Whoever gets no report is told how to ask for one, and the exit code stays 1.
-  for (const std::string& argument : {Word("", "missing"), "--help"s}) {
-    const ToolRun refused = RunTool({BOFRIMAN_PROGRAM, argument});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_THAT(refused.errors, testing::HasSubstr("usage: bofriman [PARAMETER-FILE]"));
-  }
+  const ToolRun refused = RunTool({BOFRIMAN_PROGRAM, Word("", "missing")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.errors, testing::HasSubstr("no report written"));
+  EXPECT_THAT(refused.errors, testing::HasSubstr("usage: bofriman [PARAMETER-FILE]"));
+
+  // Whoever asks is told how, and nothing is checked.
+  const ToolRun helped = RunTool({BOFRIMAN_PROGRAM, "--help"});
+  EXPECT_EQ(helped.status, 0);
+  EXPECT_EQ(helped.errors, "");
+  EXPECT_THAT(helped.output, testing::StartsWith("usage: bofriman [PARAMETER-FILE]"));
 }
 
 TEST_F(CheckFiles, EveryFailureShowsInTheExitCodeOrTheEndRecord) {

@@ -29,7 +29,7 @@ TEST(HubStart, CompletesTheSlotsAndPassesADirectEditOn) {
   EXPECT_EQ(kernel.GetParameter(kParamNonBoardView), 0);
   EXPECT_THAT(kernel.SlotElements(kTraceWidthSlot), SizeIs(16));
   EXPECT_EQ(kernel.GetParameterWord(ParamTraceWidths(0)), 77);
-  EXPECT_EQ(journey.Caption(25, 2), "   1.956mm");
+  EXPECT_EQ(journey.Caption(25, 2), "*  1.956mm");  // A width with a D-code.
   EXPECT_EQ(kernel.GetParameter(kParamPadsInForce.layer_pad), 99);
   EXPECT_EQ(kernel.GetSlotElement(kDefaultPadSlot, 4)->d,
             kernel.GetParameter(kParamPadDefaults.hole));

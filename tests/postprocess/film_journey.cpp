@@ -1,11 +1,13 @@
 #include "postprocess/film_journey.h"
 
 #include "modules/aperture_file.h"
+#include "support/few_sizes_table.h"
 #include "support/run_tool.h"
 
 namespace etchwork::postprocess {
 
-FilmJourney::FilmJourney() : Journey({.board = "NEWBOARD.ALA", .program = "HOLBRIK"}) {
+FilmJourney::FilmJourney()
+    : Journey({.board = "NEWBOARD.ALA", .program = "HOLBRIK", .files = {kFewSizesTable}}) {
   kernel().RenamePage(kBoardPage, "DEMO");
   kernel().SetViaDefaults({55, 60, 55, 60, 55, 28});
   ground = kernel().CreateNet("GND").value();

@@ -8,6 +8,7 @@
 #include "postprocess/film_journey.h"
 #include "postprocess/gerber_input/artwork_file.h"
 #include "support/disk_limit.h"
+#include "support/few_sizes_table.h"
 
 namespace etchwork::postprocess {
 namespace {
@@ -37,7 +38,7 @@ class GerberJourney : public Journey {
   explicit GerberJourney(const std::string& film)
       : Journey({.board = "NEWBOARD.ALA",
                  .program = "DOSKARI",
-                 .files = {{"C:\\DATA\\FILM.GBR", film}}}) {}
+                 .files = {{"C:\\DATA\\FILM.GBR", film}, kFewSizesTable}}) {}
 
   // The first byte of each item that is not padding.
   std::vector<int> ItemTypes() {

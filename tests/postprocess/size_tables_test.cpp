@@ -1,4 +1,5 @@
 #include "postprocess/film_journey.h"
+#include "support/few_sizes_table.h"
 
 namespace etchwork::postprocess {
 namespace {
@@ -26,7 +27,7 @@ TEST(SizeTables, ANewOutlineWidthReachesTheFilm) {
 }
 
 TEST(SizeTables, TakeWhatIsInRangeAndKeepTheRest) {
-  Journey journey({.board = "NEWBOARD.ALA", .program = "YARDELO"});
+  Journey journey({.board = "NEWBOARD.ALA", .program = "YARDELO", .files = {kFewSizesTable}});
   journey.kernel().SetSlotElement(kTraceWidthSlot, 2, 0x300 + 8, 0);
   const int first_width = Kept(journey, kTraceWidthSlot, 1).c;
   const int pad_shapes = Kept(journey, kDefaultPadSlot, 1).c;

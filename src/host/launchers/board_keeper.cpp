@@ -24,6 +24,8 @@ constexpr ByteParameter kHandOverBytes[] = {kParamBlockCommand,
 
 constexpr WordParameter kHandOverWords[] = {kParamSymbolEditId, kParamEditedNet, kParamLastKey};
 
+constexpr char kBackByEscape[] = ", Esc goes back";
+
 }  // namespace
 
 bool IsBoardLoaded(Kernel& kernel) {
@@ -103,7 +105,8 @@ void BoardKeeper::Open() {
 
 bool BoardKeeper::Guard() {
   if (IsBoardLoaded(kernel_)) {
-    const Reply reply = prompter_.AskYesNo("Save " + GetFirstPageName(kernel_));
+    if (!HasUnsavedChanges(state_)) return true;
+    const Reply reply = prompter_.AskYesNo("Save " + GetFirstPageName(kernel_), kBackByEscape);
     return reply == Reply::kYes ? Save() : reply == Reply::kNo;
   }
   const bool has_library = kernel_.Symbols().First() || kernel_.Devices().First();

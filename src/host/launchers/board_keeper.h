@@ -38,8 +38,8 @@ class BoardKeeper {
   // Lets the user pick a board of the data directory, and loads it.
   void Open();
 
-  // Before the database is replaced: offers to save it. False when the user wants to keep it.
-  // It always asks, since most changes leave no sign.
+  // Before the database is replaced: offers to save a board that has changed since it was last
+  // read or written. False when the user wants to keep it.
   [[nodiscard]] bool Guard();
 
  private:

@@ -41,7 +41,7 @@ std::vector<StartField> StartFields(bool inches) {
       {"", kSchematicLibrary, "Schematic library", "The symbols of the devices' gates"},
       {"", kApertureTable, "Aperture table", "The D-codes of the photoplotter"},
       {"Suite", kUnits, inches ? "Units: inch" : "Units: mm", "Change between inch and millimetre"},
-      {"", kQuit, "Quit", "Leave; you are asked to save first"},
+      {"", kQuit, "Quit", "Leave; a changed board is offered for saving"},
   };
 }
 

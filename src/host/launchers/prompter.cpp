@@ -25,9 +25,10 @@ Key Prompter::AskKey(std::string_view question) {
   return key;
 }
 
-Reply Prompter::AskYesNo(std::string_view question) {
+Reply Prompter::AskYesNo(std::string_view question, std::string_view note) {
   keyboard_.FlushKeys();
-  const char answer = ToUpper(AskKey(std::string(question) + "? <Y/N>").character);
+  const char answer =
+      ToUpper(AskKey(std::string(question).append("? <Y/N>").append(note)).character);
   if (answer == 'Y') return Reply::kYes;
   return answer == 'N' ? Reply::kNo : Reply::kOther;
 }

@@ -28,7 +28,8 @@ class Prompter {
   const std::string& told() const { return told_; }
 
   Key AskKey(std::string_view question);
-  Reply AskYesNo(std::string_view question);
+  // `note` follows the answers that the question offers.
+  Reply AskYesNo(std::string_view question, std::string_view note = "");
 
   // Up to eight characters, ended by Enter. Nothing after Esc.
   std::optional<std::string> AskName(std::string_view prompt);

@@ -5,6 +5,7 @@
 #include "host/launchers/board_keeper.h"
 #include "host/launchers/launchers.h"
 #include "host/services/board_defaults.h"
+#include "host/services/whole_database.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 
@@ -18,8 +19,11 @@ std::optional<std::string> OpenAsciiDatabase(Kernel& kernel, KernelState& state,
   EnsureBoardDefaults(state);
   kernel.SetParameter(kParamRedrawPending, 1);
 
-  if (outcome.status == exchange::LoadOutcome::Status::kLoaded) return std::nullopt;
-  return "line" + NumberText(outcome.line) + ": " + outcome.message;
+  if (outcome.status != exchange::LoadOutcome::Status::kLoaded) {
+    return "line" + NumberText(outcome.line) + ": " + outcome.message;
+  }
+  KeepAsSaved(state);
+  return std::nullopt;
 }
 
 }  // namespace

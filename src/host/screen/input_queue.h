@@ -6,7 +6,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "host/screen/frontend.h"
@@ -58,9 +60,14 @@ class InputQueue : public Keyboard {
   const Pointer& pointer() const { return pointer_; }
   Point cursor() const { return cursor_; }
 
-  // The help of the item under the pointer gives way to news, until the pointer leaves that item.
-  bool help_shown() const { return help_shown_; }
-  void HideHelp() { help_shown_ = false; }
+  // The help of the item under the pointer gives way to news, until the pointer leaves that item
+  // or another menu comes up under it. A menu is told by its number and title.
+  using ShownMenu = std::pair<int, std::string>;
+  bool help_shown(const ShownMenu& menu) const { return help_shown_ || menu != help_hidden_in_; }
+  void HideHelp(ShownMenu menu) {
+    help_shown_ = false;
+    help_hidden_in_ = std::move(menu);
+  }
 
   // The question runs at the first wait after RequestClose, with the program's traps set aside.
   // It ends the host, or returns to let the program go on. Without one the host just ends.
@@ -109,6 +116,7 @@ class InputQueue : public Keyboard {
   Pointer pointer_;
   Point cursor_;
   bool help_shown_ = true;
+  ShownMenu help_hidden_in_;
 
   Traps traps_;
   std::function<void(const Routine&)> guard_ = [](const Routine& routine) { routine(); };

@@ -80,6 +80,8 @@ MenuColumn Menus::Column() const {
   return column;
 }
 
+std::pair<int, std::string> Menus::Shown() const { return {current_, Caption({current_, 0})}; }
+
 bool Menus::Open(int menu) {
   Menu* opened = set_.Find(menu);
   if (!opened) return false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/screen/layer_table.h"
 #include "host/screen/menu_set.h"
@@ -40,7 +41,8 @@ class Menus {
 
   const MenuSet& set() const { return set_; }
   int current() const { return current_; }
-  MenuColumn Column() const;  // Of the current menu.
+  MenuColumn Column() const;                  // Of the current menu.
+  std::pair<int, std::string> Shown() const;  // The current menu's number and title.
 
   bool Open(int menu);
   void Back();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "host/board/database.h"
@@ -50,6 +51,7 @@ struct KernelState {
   Database database;
   WidthTally width_tally;
   SpanningTree net_tree;  // What the steps through the tree net have worked out so far.
+  std::optional<std::string> saved_board;  // Its file as last read or written.
 
   // What the user works with.
   LayerTable layers = LayersAtStart();

@@ -89,7 +89,8 @@ bool GetMenuItemText(const Menus& menus, Call& call) {
 }
 
 bool ShowStatusText(KernelState& state, Call& call) {
-  if (!call.text.empty() && call.text != state.picture.status_line()) state.input.HideHelp();
+  if (!call.text.empty() && call.text != state.picture.status_line())
+    state.input.HideHelp(state.menus.Shown());
   state.picture.SetStatusLine(call.text);
   state.input.NoteLine(call.text);
   return true;

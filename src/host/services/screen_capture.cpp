@@ -25,6 +25,14 @@ TextFrame CaptureTextScreen(const TextScreen& screen, const HotFields::Field* cu
   return frame;
 }
 
+// An item without a help text of its own is explained by its menu's: a layer's help is empty, or
+// holds what a program keeps there.
+const std::string& HelpOf(const MenuColumn& menu, int item) {
+  const MenuRow& row = menu[item];
+  const bool shown = row.kind != ItemKind::kLabel || !row.caption.empty();
+  return row.help.empty() && shown ? menu[0].help : row.help;
+}
+
 GraphicsFrame CaptureGraphicsScreen(const KernelState& state) {
   const Picture& picture = state.picture;
   GraphicsFrame frame{.view = picture.view(),
@@ -35,9 +43,9 @@ GraphicsFrame CaptureGraphicsScreen(const KernelState& state) {
                       .hovered_item = state.input.pointer().on_item,
                       .status_line = picture.status_line(),
                       .message_line = picture.message_line()};
-  if (frame.hovered_item && state.input.help_shown() &&
-      !frame.menu[*frame.hovered_item].help.empty()) {
-    frame.status_line = frame.menu[*frame.hovered_item].help;
+  if (frame.hovered_item && state.input.help_shown(state.menus.Shown())) {
+    const std::string& help = HelpOf(frame.menu, *frame.hovered_item);
+    if (!help.empty()) frame.status_line = help;
   }
   return frame;
 }

@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "host/board/database_file.h"
+#include "platform/text.h"
 
 namespace etchwork::host {
 
-bool SaveDatabase(const KernelState& state, std::string_view path) {
-  const std::optional<std::string> bytes = EncodeDatabase(state.database, state.slots);
-  return bytes && state.files.ReplaceFile(path, *bytes);
+bool SaveDatabase(KernelState& state, std::string_view path) {
+  std::optional<std::string> bytes = EncodeDatabase(state.database, state.slots);
+  if (!bytes || !state.files.ReplaceFile(path, *bytes)) return false;
+  state.saved_board = std::move(bytes);
+  return true;
 }
 
 bool LoadDatabase(KernelState& state, std::string_view path) {
@@ -21,12 +24,29 @@ bool LoadDatabase(KernelState& state, std::string_view path) {
   for (const SlotId id : kBoardSlots) {
     if (DataSlot* slot = file->slots.Find(id)) state.slots.Create(id) = std::move(*slot);
   }
+  KeepAsSaved(state);
   return true;
 }
 
 void ClearDatabase(KernelState& state) {
   state.database.Clear();
   for (const SlotId id : kBoardSlots) state.slots.Delete(id);
+}
+
+void KeepAsSaved(KernelState& state) {
+  state.saved_board = EncodeDatabase(state.database, state.slots);
+}
+
+// A board that could not be written, or was never read or written, counts as changed.
+bool HasUnsavedChanges(const KernelState& state) {
+  return !state.saved_board || EncodeDatabase(state.database, state.slots) != state.saved_board;
+}
+
+std::optional<std::string> BoardName(const KernelState& state) {
+  const StoredTrace* outline = state.database.traces.Find(OutlineOf(kBoardPage));
+  const Page* page = state.database.pages.Find(kBoardPage);
+  if (!outline || outline->PointCount() == 0 || !page) return std::nullopt;
+  return TrimmedRight(page->name);
 }
 
 }  // namespace etchwork::host

@@ -64,13 +64,24 @@ TEST(StartMenu, ANewBoardIsBegunSavedAndOpenedAgain) {
   EXPECT_EQ(kernel.GetPageName(kBoardPage)->name, "MINE");
 }
 
+// A move of a component that leaves the board as it was opened.
+void MoveAndBack(Kernel& kernel) {
+  const ComponentId part = kernel.FindComponent("IC1")->id;
+  const Point origin = kernel.GetComponentPlacement(part)->origin;
+  kernel.MoveComponent(part, origin + Point{100, 0});
+  kernel.MoveComponent(part, origin);
+}
+
+void MoveAway(Kernel& kernel) { kernel.MoveComponent(kernel.FindComponent("IC1")->id, {0, 0}); }
+
 TEST(StartMenu, QuitsOnlyWhenTheBoardIsSavedOrGivenUp) {
   Journey journey(DemoAtStartMenu());
   journey.Write("C:\\DATA\\OTHER.FLA", "precious");
   std::filesystem::create_directory(journey.LinuxPath("C:\\DATA") / "DEMO.FLA");
+  MoveAway(journey.kernel());
   ASSERT_TRUE(journey.Play(R"(
     field "Quit"
-    expect "Save DEMO? <Y/N>"
+    expect "Save DEMO? <Y/N>, Esc goes back"
     key Esc
     field "Quit"
     key y
@@ -92,6 +103,20 @@ TEST(StartMenu, QuitsOnlyWhenTheBoardIsSavedOrGivenUp) {
   ASSERT_TRUE(journey.Play("field \"Quit\"\nkey y\ntype \"KEPT\""));
   EXPECT_TRUE(journey.ended());
   EXPECT_TRUE(journey.Exists("C:\\DATA\\KEPT.FLA"));
+}
+
+TEST(StartMenu, QuitsWithoutAQuestionWhenNothingWouldBeLost) {
+  Journey unchanged(DemoAtStartMenu());
+  MoveAndBack(unchanged.kernel());
+  ASSERT_TRUE(unchanged.Play("field \"Quit\""));
+  EXPECT_TRUE(unchanged.ended());
+
+  Journey saved(DemoAtStartMenu());
+  MoveAway(saved.kernel());
+  ASSERT_TRUE(
+      saved.Play("field \"Save board\"\nkey Enter\nexpect \"Saved C:\\\\DATA\\\\DEMO.FLA\"\n"
+                 "field \"Quit\""));
+  EXPECT_TRUE(saved.ended());
 }
 
 TEST(StartMenu, ADamagedFileLeavesTheBoard) {
@@ -181,10 +206,11 @@ TEST(ClosingQuestion, CancellingLeavesTheProgramAsItWas) {
     Journey journey({.board = "DEMO.ALA", .program = program});
     ASSERT_TRUE(journey.Play("expect program " + program));
     const std::string before = journey.ScreenText();
+    MoveAway(journey.kernel());
 
     journey.state().input.RequestClose();
     ASSERT_TRUE(journey.Play("key x"));  // Ends the wait that began before.
-    ASSERT_TRUE(journey.Play("expect \"Save DEMO? <Y/N>\"\nkey Esc"));
+    ASSERT_TRUE(journey.Play("expect \"Save DEMO? <Y/N>, Esc goes back\"\nkey Esc"));
     EXPECT_EQ(journey.ScreenText(), before);
 
     journey.state().input.RequestClose();

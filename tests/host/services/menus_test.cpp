@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/services/screen_capture.h"
 #include "support/test_menus.h"
 
 namespace etchwork::host {
@@ -177,6 +178,36 @@ TEST_P(MenuService, ArrowsGoToTheNearestHotFieldAndEnterPicksIt) {
   const HotFieldEvent event = HotFieldAfter({KeyOf(kEnter)});
   EXPECT_TRUE(event.picked && event.id == 3) << "a pointer at rest does not take the focus back";
   EXPECT_FALSE(kernel_.state.input.KeyWaiting()) << "Enter must not also answer the next prompt";
+}
+
+constexpr std::string_view kHelpedMenus = R"(
+  menu 80 "Traces" "Edit the traces"
+    13 >81 "Change" "Change a trace"
+    12 F=9 "Run" "Run the pass"
+  menu 81 "Layers" "Pick the layers to check"
+    13 F=2 "COMP.LAYER"
+)";
+
+TEST(HelpLine, TellsOfTheItemUnderAStillPointerAfterNewsAndAfterANewMenu) {
+  TestKernel kernel;
+  ASSERT_TRUE(LoadTestMenus(kernel, kHelpedMenus));
+  kernel.SetGraphicsMode(true);
+  kernel.JumpToMenu(80);
+  const auto status_line = [&kernel] {
+    return std::get<GraphicsFrame>(CaptureFrame(kernel.state)).status_line;
+  };
+  kernel.state.input.Push(Pointer{.on_item = 13});
+  kernel.PollEvent();
+  EXPECT_EQ(status_line(), "Change a trace");
+  kernel.ShowStatusText("Done");
+  EXPECT_EQ(status_line(), "Done") << "news goes before the help";
+
+  kernel.OpenMenu(81);
+  EXPECT_EQ(status_line(), "Pick the layers to check") << "a layer is explained by its menu";
+  kernel.ShowStatusText("Checked");
+  EXPECT_EQ(status_line(), "Checked");
+  kernel.CloseMenu();
+  EXPECT_EQ(status_line(), "Change a trace");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuService,

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/frontends/window/window_frontend.h"
+#include "host/services/whole_database.h"
+#include "support/board_maker.h"
 #include "support/journey.h"
 #include "support/run_tool.h"
 #include "support/test_kernel.h"
@@ -55,6 +57,7 @@ void ExpectToEndTheSuite(const std::function<void()>& user) {
   user();
   const ToolRun run = running.get();
   EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "") << "with or without a sound card, the suite keeps quiet";
 }
 
 Point DotOnQuitField() {
@@ -90,6 +93,28 @@ TEST(WindowTest, PlacesAndKeysArriveAfterAResize) {
   for (const Key key : {AltKey('T'), KeyOf(kF9), KeyOf('+'), KeyOf(kEnter)}) {
     EXPECT_EQ(kernel.state.input.ReadKeyBlocking(), key);
   }
+}
+
+// Waits until the window has that name, as a regular expression.
+bool IsNamed(const std::string& pattern) {
+  return RunTool({"timeout", "10", "xdotool", "search", "--sync", "--name", pattern}).status == 0;
+}
+
+TEST(WindowTest, TheTitleNamesTheBoardAndMarksItWhileItHasChangesThatAreNotSaved) {
+  TestKernel kernel;
+  kernel.CreatePage(kBoardPage, "DEMO");
+  BoardMaker(kernel).SetOutline(Box{{0, 0}, {1000, 1000}});
+  const std::unique_ptr<host::Frontend> window = host::OpenWindow(kernel.state);
+  ASSERT_TRUE(window);
+  const auto rest = [&window] {
+    for (int poll = 0; poll < 40; ++poll) window->Wait(host::Waiting::kForEvent);
+  };
+  rest();
+  EXPECT_TRUE(IsNamed("^\\*DEMO - Etchwork$")) << "a board that was never saved";
+
+  host::KeepAsSaved(kernel.state);
+  rest();
+  EXPECT_TRUE(IsNamed("^DEMO - Etchwork$"));
 }
 
 }  // namespace

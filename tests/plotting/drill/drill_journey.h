@@ -5,13 +5,15 @@
 #include <string>
 
 #include "support/board_maker.h"
+#include "support/few_sizes_table.h"
 #include "support/journey.h"
 
 namespace etchwork::plotting {
 
 class DrillJourney : public Journey {
  public:
-  explicit DrillJourney(const std::string& program = "HOLBRIK") : Journey({.program = program}) {
+  explicit DrillJourney(const std::string& program = "HOLBRIK")
+      : Journey({.program = program, .files = {kFewSizesTable}}) {
     kernel().CreatePage(kBoardPage, "DEMO");
     kernel().SelectPage(kBoardPage);
     BoardMaker(kernel()).SetOutline(Box{{-500, -300}, {1500, 700}});

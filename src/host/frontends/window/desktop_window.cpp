@@ -8,7 +8,7 @@
 namespace etchwork::host {
 namespace {
 
-constexpr char kTitle[] = "Etchwork";
+constexpr char kTitle[] = "Etchwork";  // Until a board is named.
 
 void GiveHints() {
   // OpenGL is slow to start, and we only ever copy one picture.
@@ -67,6 +67,10 @@ Point DesktopWindow::Size() const {
   Point size;
   SDL_GetWindowSize(window_, &size.x, &size.y);
   return size;
+}
+
+void DesktopWindow::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void DesktopWindow::Show(const Canvas& canvas) {

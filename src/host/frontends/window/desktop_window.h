@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "host/screen/painting/canvas.h"
 
@@ -19,6 +20,7 @@ class DesktopWindow {
   ~DesktopWindow();
 
   Point Size() const;
+  void SetTitle(const std::string& title);
   void Show(const Canvas& canvas);
 
  private:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace etchwork::host {
@@ -17,7 +20,31 @@ constexpr int kHighestAudible = 20000;  // Programs make rests with tones above 
 // A program that beeps in a loop must not go on sounding long after it.
 constexpr int kLongestBacklogSeconds = 2;
 
+// Without a sound card only a sound server can play, and the drivers that look for a card tell
+// standard error of each that they do not find (eight lines on a machine without one). So where the
+// kernel knows no card, SDL is asked for the drivers of the servers alone, which keep quiet.
+bool HasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first_line;
+  return std::getline(cards, first_line) && first_line.find("no soundcards") == std::string::npos;
+}
+
+std::string ServerDrivers() {
+  std::string drivers;
+  for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) {
+    const std::string_view driver = SDL_GetAudioDriver(index);
+    if (driver != "pulseaudio" && driver != "pipewire") continue;
+    drivers.append(drivers.empty() ? "" : ",").append(driver);
+  }
+  return drivers;
+}
+
 SDL_AudioDeviceID OpenDevice() {
+  if (!SDL_GetHint(SDL_HINT_AUDIODRIVER) && !HasSoundCard()) {
+    const std::string drivers = ServerDrivers();
+    if (drivers.empty()) return 0;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   const SDL_AudioSpec format{
       .freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferSamples};

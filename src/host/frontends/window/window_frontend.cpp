@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/services/screen_capture.h"
+#include "host/services/whole_database.h"
 
 namespace etchwork::host {
 namespace {
@@ -21,6 +22,17 @@ constexpr int kWorkPerPaintingTime = 10;
 // The board can change with no sign in the frame, so even at rest it is looked at now and then.
 constexpr auto kRecheckInterval = 1s;
 constexpr int kRestPerRecheckTime = 200;
+
+// The title tells whether the board has changed since it was saved, which takes a look at all of
+// it.
+constexpr auto kRetitleInterval = 300ms;
+constexpr int kRestPerRetitleTime = 20;
+
+std::string WindowTitle(const KernelState& state) {
+  const std::optional<std::string> board = BoardName(state);
+  if (!board) return "Etchwork";
+  return (HasUnsavedChanges(state) ? "*" : "") + *board + " - Etchwork";
+}
 
 // Runs on SDL's timer thread.
 Uint32 RequestAttention(Uint32 interval, void* input) {
@@ -84,6 +96,7 @@ bool WindowFrontend::IsAtRest() {
 
 void WindowFrontend::Rest() {
   if (stale_ || Clock::now() >= next_recheck_) Refresh();
+  if (Clock::now() >= next_title_) RenameWindow();
 
   // The board may have moved under a pointer that stood still.
   if (state_.picture.graphics_shown()) FollowPointer();
@@ -109,6 +122,18 @@ void WindowFrontend::Refresh() {
       end + std::max<Clock::duration>(kProgressInterval, kWorkPerPaintingTime * (end - start));
   next_recheck_ =
       end + std::max<Clock::duration>(kRecheckInterval, kRestPerRecheckTime * looking_time);
+}
+
+void WindowFrontend::RenameWindow() {
+  const Clock::time_point start = Clock::now();
+  std::string title = WindowTitle(state_);
+  if (title != title_) {
+    title_ = std::move(title);
+    window_->SetTitle(title_);
+  }
+  const Clock::time_point end = Clock::now();
+  next_title_ =
+      end + std::max<Clock::duration>(kRetitleInterval, kRestPerRetitleTime * (end - start));
 }
 
 void WindowFrontend::TakeEvents(std::chrono::milliseconds longest_wait) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "host/frontends/window/desktop_window.h"
 #include "host/frontends/window/tone_player.h"
@@ -39,6 +40,7 @@ class WindowFrontend final : public Frontend {
   bool IsAtRest();
   void Rest();
   void Refresh();
+  void RenameWindow();
 
   void TakeEvents(std::chrono::milliseconds longest_wait);
   void Take(const SDL_Event& event);
@@ -65,6 +67,8 @@ class WindowFrontend final : public Frontend {
   Clock::time_point next_events_;    // While at work.
   Clock::time_point next_progress_;  // While at work.
   Clock::time_point next_recheck_;   // While at rest.
+  Clock::time_point next_title_;     // While at rest.
+  std::string title_;
 };
 
 // Null when there is no display.
