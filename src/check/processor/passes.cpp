@@ -6,27 +6,66 @@
 
 #include "check/processor/box_grid.h"
 #include "check/processor/primitive.h"
+#include "check/processor/twins.h"
 
 namespace etchwork::check {
 namespace {
 
-// The pads, or the traces.
-struct Family {
-  std::vector<Primitive> items;
-  BoxGrid grid;
-};
+// The pads, or the traces, and a grid of one box for each set of twins: copper heaped on one
+// spot, as after a wirelist import, costs no more than one item there.
+class Family {
+ public:
+  template <typename Record>
+  explicit Family(const std::vector<Record>& records)
+      : items_(Primitives(records)), twins_(items_), grid_(Extents()) {}
 
-template <typename Record>
-Family FamilyOf(const std::vector<Record>& records) {
-  std::vector<Primitive> items;
-  std::vector<Box> extents;
-  items.reserve(records.size());
-  extents.reserve(records.size());
-  for (const Record& record : records) {
-    extents.push_back(items.emplace_back(PrimitiveOf(record)).Extent());
+  const Primitive& Item(int index) const { return items_[index]; }
+
+  // The first item of each set of twins, in the order of the files.
+  std::vector<int> Firsts() const {
+    std::vector<int> firsts;
+    firsts.reserve(twins_.SetCount());
+    for (int set = 0; set < twins_.SetCount(); ++set) firsts.push_back(twins_.First(set));
+    return firsts;
   }
-  return {std::move(items), BoxGrid(std::move(extents))};
-}
+
+  // Of every set of twins of another net that meets `box`, the first item from `from` on; in the
+  // order of the files.
+  std::vector<int> Meeting(const Box& box, int from, int net) const {
+    std::vector<int> found = grid_.Meeting(
+        box, [&](int set) { return twins_.Net(set) != net && twins_.Last(set) >= from; });
+    bool in_order = true;
+    for (int& item : found) {
+      const int first = twins_.First(item);
+      item = twins_.FirstFrom(item, from);
+      in_order = in_order && item == first;
+    }
+    if (!in_order) std::ranges::sort(found);
+    return found;
+  }
+
+ private:
+  template <typename Record>
+  static std::vector<Primitive> Primitives(const std::vector<Record>& records) {
+    std::vector<Primitive> items;
+    items.reserve(records.size());
+    for (const Record& record : records) items.push_back(PrimitiveOf(record));
+    return items;
+  }
+
+  std::vector<Box> Extents() const {
+    std::vector<Box> extents;
+    extents.reserve(twins_.SetCount());
+    for (int set = 0; set < twins_.SetCount(); ++set) {
+      extents.push_back(items_[twins_.First(set)].Extent());
+    }
+    return extents;
+  }
+
+  std::vector<Primitive> items_;
+  Twins twins_;
+  BoxGrid grid_;
+};
 
 struct Pass {
   const Family& firsts;
@@ -46,12 +85,13 @@ bool AddCheckError(std::vector<CheckError>& errors, const CheckError& error) {
 
 bool RunPass(const Pass& pass, std::vector<CheckError>& errors) {
   const bool among_themselves = &pass.firsts == &pass.seconds;
-  for (int index = 0; index < std::ssize(pass.firsts.items); ++index) {
-    const Primitive& first = pass.firsts.items[index];
+  for (const int index : pass.firsts.Firsts()) {
+    const Primitive& first = pass.firsts.Item(index);
     const Box reach = first.Extent().Grown(*pass.clearance);
+    const int from = among_themselves ? index + 1 : 0;
 
-    for (const int other : pass.seconds.grid.Meeting(reach, among_themselves ? index + 1 : 0)) {
-      const auto violation = FindViolation(first, pass.seconds.items[other], *pass.clearance);
+    for (const int other : pass.seconds.Meeting(reach, from, first.net)) {
+      const auto violation = FindViolation(first, pass.seconds.Item(other), *pass.clearance);
       if (!violation) continue;
       const ErrorCode code = violation->touching ? pass.touching : pass.near;
       if (!AddCheckError(errors, {code, violation->at})) return false;
@@ -64,8 +104,8 @@ bool RunPass(const Pass& pass, std::vector<CheckError>& errors) {
 
 CheckReport CheckCopper(const LayerCopper& copper, const Clearances& clearances) {
   using enum ErrorCode;
-  const Family pads = FamilyOf(copper.pads);
-  const Family traces = FamilyOf(copper.traces);
+  const Family pads(copper.pads);
+  const Family traces(copper.traces);
   const Pass passes[] = {
       {pads, pads, clearances.pad_pad, kPadNearPad, kPadTouchesPad},
       {traces, pads, clearances.trace_pad, kTraceNearPad, kTraceTouchesPad},
