@@ -88,6 +88,7 @@ ExitStatus Start(const Options& options) {
       return Refuse(options.board.string() + ": " + *reason);
     }
   }
+  if (const auto& unread = suite.unread_aperture_table()) std::cerr << *unread << '\n';
   const std::string_view first_program = options.board.empty() ? kStartMenu : kBoardView;
   return options.script.empty() ? RunWindow(suite, first_program)
                                 : RunScript(suite, options.script, first_program);

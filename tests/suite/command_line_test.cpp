@@ -36,6 +36,14 @@ TEST_F(CommandLine, AScriptRunsOnAFreshHomeAndLeavesItsScreenshot) {
   EXPECT_NE(disk_.Read("user/.local/share/etchwork/LAYOUT.MEN"), "");
 }
 
+TEST_F(CommandLine, ADamagedApertureTableIsToldAtTheStart) {
+  disk_.Write("user/.local/share/etchwork/STANDARD.APT", "10,10,0,0\r\n");
+  const ToolRun run = Run({"--script", "-"}, "expect program JOVANTIK");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors,
+            "aperture table STANDARD.APT cannot be read, error 62; the suite starts without one\n");
+}
+
 TEST_F(CommandLine, AFailedScriptTellsWhereAndWhatWasOnTheScreen) {
   disk_.Write("bad.script", "# A comment\nexpect \"nonsense\"\n");
   const ToolRun run = Run({"--script", At("bad.script")});
