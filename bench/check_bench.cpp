@@ -1,6 +1,6 @@
 // The check processor from its files to its report: on a clean layer, where the argument is the
 // number of pads, with two segments for three of them (30,000 fill the processor's memory); and on
-// copper heaped on one spot, of one net or of two in turn.
+// copper heaped on one spot, of one net, of two in turn, or each item of its own.
 
 #include <benchmark/benchmark.h>
 
@@ -71,14 +71,14 @@ LayerCopper HeapedCopper(bool traces, int nets) {
 }
 
 void CheckHeapedCopper(benchmark::State& state) {
-  // Items of two nets meet in one spot only.
+  // Items of several nets meet in one spot only.
   const int nets = static_cast<int>(state.range(1));
-  Check(state, HeapedCopper(state.range(0) != 0, nets), nets - 1);
+  Check(state, HeapedCopper(state.range(0) != 0, nets), nets > 1 ? 1 : 0);
 }
 
 BENCHMARK(CheckCleanLayer)->Arg(7'500)->Arg(30'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckHeapedCopper)
-    ->ArgsProduct({{0, 1}, {1, 2}})
+    ->ArgsProduct({{0, 1}, {1, 2, 60'000}})
     ->ArgNames({"traces", "nets"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

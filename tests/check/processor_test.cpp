@@ -166,8 +166,8 @@ TEST(CheckProcessor, ReportsExactlyWhatPlainPassesOverAllPairsDo) {
   }
 }
 
-// Copper heaped on a few spots: each item is one of a small pool, in any order, so that the pairs
-// the report comes from lie among many twins.
+// Copper heaped on a few spots: each item is one of a small pool, in any order and half of them on
+// another net, so that the pairs the report comes from lie among many items alike.
 TEST(CheckProcessor, ReportsWhatPlainPassesDoOnHeapedCopper) {
   for (const int pool : {1, 2, 5, 30}) {
     RandomCopper random(pool, 60);
@@ -182,6 +182,9 @@ TEST(CheckProcessor, ReportsWhatPlainPassesDoOnHeapedCopper) {
     for (int count = 0; count < 300; ++count) {
       copper.pads.push_back(pads[pick() % pool]);
       copper.traces.push_back(traces[pick() % pool]);
+      if (count % 2 == 0) continue;
+      copper.pads.back().net = 1 + static_cast<int>(pick() % 3);
+      copper.traces.back().net = 1 + static_cast<int>(pick() % 3);
     }
     EXPECT_EQ(PackReport(CheckCopper(copper, kEightMils)), PackReport(CheckAllPairs(copper)))
         << pool;

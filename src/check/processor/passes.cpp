@@ -5,41 +5,42 @@
 #include <vector>
 
 #include "check/processor/box_grid.h"
+#include "check/processor/heaps.h"
 #include "check/processor/primitive.h"
-#include "check/processor/twins.h"
 
 namespace etchwork::check {
 namespace {
 
-// The pads, or the traces, and a grid of one box for each set of twins: copper heaped on one
-// spot, as after a wirelist import, costs no more than one item there.
+// The pads, or the traces, and a grid of one box for each heap.
 class Family {
  public:
   template <typename Record>
   explicit Family(const std::vector<Record>& records)
-      : items_(Primitives(records)), twins_(items_), grid_(Extents()) {}
+      : items_(Primitives(records)), heaps_(items_), grid_(Extents()) {}
 
   const Primitive& Item(int index) const { return items_[index]; }
 
-  // The first item of each set of twins, in the order of the files.
-  std::vector<int> Firsts() const {
-    std::vector<int> firsts;
-    firsts.reserve(twins_.SetCount());
-    for (int set = 0; set < twins_.SetCount(); ++set) firsts.push_back(twins_.First(set));
-    return firsts;
-  }
+  // The items that a pass need take first, in the order of the files.
+  const std::vector<int>& Leaders() const { return heaps_.Leaders(); }
 
-  // Of every set of twins of another net that meets `box`, the first item from `from` on; in the
-  // order of the files.
+  // Of every heap that meets `box`, the first item from `from` on of another net; in the order of
+  // the files. Where every heap is one item, items of the same net are left to the pair test.
   std::vector<int> Meeting(const Box& box, int from, int net) const {
-    std::vector<int> found = grid_.Meeting(
-        box, [&](int set) { return twins_.Net(set) != net && twins_.Last(set) >= from; });
-    bool in_order = true;
-    for (int& item : found) {
-      const int first = twins_.First(item);
-      item = twins_.FirstFrom(item, from);
-      in_order = in_order && item == first;
+    if (heaps_.HeapCount() == std::ssize(items_)) {
+      return grid_.Meeting(box, [from](int item) { return item >= from; });
     }
+    const int before = heaps_.HeapsBefore(from);
+    std::vector<int> found =
+        grid_.Meeting(box, [&](int heap) { return heaps_.ReachesTo(heap, from, before); });
+    std::size_t kept = 0;
+    bool in_order = true;
+    for (const int heap : found) {
+      const int item = heaps_.FirstFrom(heap, from, net);
+      if (item == Heaps::kNone) continue;
+      in_order = in_order && item == heaps_.First(heap);
+      found[kept++] = item;
+    }
+    found.resize(kept);
     if (!in_order) std::ranges::sort(found);
     return found;
   }
@@ -55,15 +56,15 @@ class Family {
 
   std::vector<Box> Extents() const {
     std::vector<Box> extents;
-    extents.reserve(twins_.SetCount());
-    for (int set = 0; set < twins_.SetCount(); ++set) {
-      extents.push_back(items_[twins_.First(set)].Extent());
+    extents.reserve(heaps_.HeapCount());
+    for (int heap = 0; heap < heaps_.HeapCount(); ++heap) {
+      extents.push_back(items_[heaps_.First(heap)].Extent());
     }
     return extents;
   }
 
   std::vector<Primitive> items_;
-  Twins twins_;
+  Heaps heaps_;
   BoxGrid grid_;
 };
 
@@ -85,7 +86,7 @@ bool AddCheckError(std::vector<CheckError>& errors, const CheckError& error) {
 
 bool RunPass(const Pass& pass, std::vector<CheckError>& errors) {
   const bool among_themselves = &pass.firsts == &pass.seconds;
-  for (const int index : pass.firsts.Firsts()) {
+  for (const int index : pass.firsts.Leaders()) {
     const Primitive& first = pass.firsts.Item(index);
     const Box reach = first.Extent().Grown(*pass.clearance);
     const int from = among_themselves ? index + 1 : 0;
