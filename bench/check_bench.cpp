@@ -1,7 +1,11 @@
-// The check processor on a clean layer, from its files to its report. The argument is the number of
-// pads; there are two segments for three of them. 30,000 fill the processor's memory.
+// The check processor from its files to its report: on a clean layer, where the argument is the
+// number of pads, with two segments for three of them (30,000 fill the processor's memory); and on
+// copper heaped on one spot, of one net, of two in turn, or each item of its own.
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "check/check_records.h"
 #include "check/processor/bofriman.h"
@@ -25,22 +29,59 @@ LayerCopper CleanLayer(int pad_count) {
   return copper;
 }
 
-void CheckCleanLayer(benchmark::State& state) {
-  const LayerCopper copper = CleanLayer(static_cast<int>(state.range(0)));
+// The report is complete and holds `error_count` errors.
+void Check(benchmark::State& state, const LayerCopper& copper, std::size_t error_count) {
   const TemporaryDirectory directory;
-  directory.Write("pads", PackPads(copper.pads));
-  directory.Write("traces", PackTraces(copper.traces));
   const std::string path = directory.path().string();
+  std::vector<std::string> words{"E=" + path + "/errors", "GP=8", "GX=8", "GT=8"};
+  // A file that is named needs a block of its own, even when it is empty.
+  if (!copper.pads.empty()) {
+    directory.Write("pads", PackPads(copper.pads));
+    words.push_back("P=" + path + "/pads");
+  }
+  if (!copper.traces.empty()) {
+    directory.Write("traces", PackTraces(copper.traces));
+    words.push_back("T=" + path + "/traces");
+  }
 
   LinuxFiles files;
-  for (auto _ : state) {
-    CheckMain(files, {"P=" + path + "/pads", "T=" + path + "/traces", "E=" + path + "/errors",
-                      "GP=8", "GX=8", "GT=8"});
+  for (auto _ : state) CheckMain(files, words);
+  const CheckReport report = UnpackReport(directory.Read("errors"));
+  if (report.status != CheckStatus::kComplete || report.errors.size() != error_count) {
+    state.SkipWithError("wrong report");
   }
-  if (UnpackReport(directory.Read("errors")) != CheckReport{}) state.SkipWithError("not clean");
+}
+
+void CheckCleanLayer(benchmark::State& state) {
+  Check(state, CleanLayer(static_cast<int>(state.range(0))), 0);
+}
+
+// 60,000 pads, or 40,000 traces: each as many as the processor's memory takes.
+LayerCopper HeapedCopper(bool traces, int nets) {
+  LayerCopper copper;
+  for (int index = 0; index < (traces ? 40'000 : 60'000); ++index) {
+    const int net = 1 + index % nets;
+    if (traces) {
+      copper.traces.push_back({12, net, {{100, 100}, {400, 100}}});
+    } else {
+      copper.pads.push_back({62, net, {100, 100}});
+    }
+  }
+  return copper;
+}
+
+void CheckHeapedCopper(benchmark::State& state) {
+  // Items of several nets meet in one spot only.
+  const int nets = static_cast<int>(state.range(1));
+  Check(state, HeapedCopper(state.range(0) != 0, nets), nets > 1 ? 1 : 0);
 }
 
 BENCHMARK(CheckCleanLayer)->Arg(7'500)->Arg(30'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckHeapedCopper)
+    ->ArgsProduct({{0, 1}, {1, 2, 60'000}})
+    ->ArgNames({"traces", "nets"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace etchwork::check

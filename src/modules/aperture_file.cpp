@@ -84,10 +84,13 @@ Result<void> WriteApertureSelection(Kernel& kernel, FileSystem& files, std::stri
   return files.ReplaceFile(SelectionPath(kernel), std::string(name) + kLineEnd);
 }
 
-void LoadSelectedApertureTable(Kernel& kernel, FileSystem& files) {
+std::optional<UnreadTable> LoadSelectedApertureTable(Kernel& kernel, FileSystem& files) {
   const auto name = ReadApertureSelection(kernel, files);
-  if (!name) return;
-  if (const auto table = ReadApertureTable(files, *name)) SetApertureTable(kernel, *table);
+  if (!name) return std::nullopt;
+  const auto table = ReadApertureTable(files, *name);
+  if (!table) return UnreadTable{TablePath(*name), table.error()};
+  SetApertureTable(kernel, *table);
+  return std::nullopt;
 }
 
 }  // namespace etchwork

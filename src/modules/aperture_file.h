@@ -40,8 +40,12 @@ void SetApertureTable(Kernel& kernel, const ApertureTable& table);
 std::optional<std::string> ReadApertureSelection(Kernel& kernel, FileSystem& files);
 Result<void> WriteApertureSelection(Kernel& kernel, FileSystem& files, std::string_view name);
 
-// For the start of the suite: the plot programs take the table as loaded. When a file cannot be
-// read the kernel's table stays as it is.
-void LoadSelectedApertureTable(Kernel& kernel, FileSystem& files);
+// For the start of the suite: the plot programs take the table as loaded. When the selected table
+// cannot be read the kernel's table stays as it is, and the name and the error are given.
+struct UnreadTable {
+  std::string name;
+  Error error{};
+};
+std::optional<UnreadTable> LoadSelectedApertureTable(Kernel& kernel, FileSystem& files);
 
 }  // namespace etchwork

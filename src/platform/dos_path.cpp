@@ -10,7 +10,12 @@ namespace etchwork {
 namespace {
 
 constexpr int kExtensionLength = 3;
-constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&'()-@^_`{}~";
+constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+bool IsNameCharacter(char character) {
+  return kLettersAndDigits.find(character) != std::string_view::npos ||
+         kNameSigns.find(character) != std::string_view::npos;
+}
 
 struct NameAndExtension {
   std::string_view name;
@@ -31,7 +36,7 @@ std::optional<std::string> CanonicalName(std::string_view piece, Wildcards wildc
 
   const auto is_allowed = [wildcards](char character) {
     if (character == '*' || character == '?') return wildcards == Wildcards::kAllowed;
-    return kNameCharacters.find(character) != std::string_view::npos;
+    return IsNameCharacter(character);
   };
   if (name.empty() || long_extension.find('.') != std::string_view::npos ||
       !std::ranges::all_of(name + extension, is_allowed)) {
@@ -92,6 +97,12 @@ Result<DosPath> ParseDosPath(std::string_view path, Wildcards wildcards) {
 
 bool IsDosName(std::string_view name) {
   return CanonicalName(name, Wildcards::kRefused) == ToUpper(name);
+}
+
+bool HasNameCharactersOnly(std::string_view name) {
+  return std::ranges::all_of(ToUpper(name), [](char character) {
+    return character == '.' || character == ' ' || IsNameCharacter(character);
+  });
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -27,6 +27,13 @@ Result<DosPath> ParseDosPath(std::string_view path, Wildcards wildcards);
 // Whether the name has the 8.3 form as it stands, in either case.
 bool IsDosName(std::string_view name);
 
+// The signs besides letters and digits that a name may hold.
+inline constexpr std::string_view kNameSigns = "!#$%&'()-@^_`{}~";
+
+// Whether each character is one that a name may hold, or a point or a blank (which have their
+// places). Letters and digits are those of ASCII.
+bool HasNameCharactersOnly(std::string_view name);
+
 // In the name and in the extension, "?" matches one character or none at the end, "*" the rest.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 

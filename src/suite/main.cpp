@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "host/frontends/window/window_frontend.h"
+#include "platform/dos_path.h"
 #include "platform/text.h"
 #include "suite/command_line.h"
 #include "suite/shipped_files.h"
@@ -26,6 +27,9 @@ std::optional<std::string> OpenLinuxBoard(Suite& suite, const fs::path& board) {
 
   const std::string extension = ToUpper(file.extension().native());
   if (extension != ".FLA" && extension != ".ALA") return "not a .FLA or .ALA file";
+  if (!HasNameCharactersOnly(file.filename().native())) {
+    return "the name may hold only letters A to Z, digits and " + std::string(kNameSigns);
+  }
   if (!IsDosName(file.filename().native())) {
     return "the name must have at most 8 characters before the point, and no blanks";
   }
@@ -84,6 +88,7 @@ ExitStatus Start(const Options& options) {
       return Refuse(options.board.string() + ": " + *reason);
     }
   }
+  if (const auto& unread = suite.unread_aperture_table()) std::cerr << *unread << '\n';
   const std::string_view first_program = options.board.empty() ? kStartMenu : kBoardView;
   return options.script.empty() ? RunWindow(suite, first_program)
                                 : RunScript(suite, options.script, first_program);

@@ -6,6 +6,7 @@
 #include "kernel/kernel.h"
 #include "kernel/kernel_stub.h"
 #include "modules/aperture_file.h"
+#include "platform/number_text.h"
 
 namespace etchwork {
 
@@ -30,7 +31,10 @@ Suite::Suite(Equipment equipment)
 
   KernelStub binding(kernel_);
   Kernel kernel(binding);
-  LoadSelectedApertureTable(kernel, drives_);
+  if (const auto unread = LoadSelectedApertureTable(kernel, drives_)) {
+    unread_table_ = "aperture table " + unread->name + " cannot be read, error" +
+                    NumberText(ErrorNumber(unread->error)) + "; the suite starts without one";
+  }
 }
 
 std::optional<std::string> Suite::OpenBoard(std::string_view path) {

@@ -35,6 +35,10 @@ class Suite : private Speaker {
   void Run(host::Frontend& frontend, std::string_view first_program);
   void RunScript(host::script::ScriptFrontend& script, std::string_view first_program);
 
+  // Why the aperture table named in the selection could not be loaded at the start, if it could
+  // not.
+  const std::optional<std::string>& unread_aperture_table() const { return unread_table_; }
+
   Drives& drives() { return drives_; }
   Machine& machine() { return machine_; }
   host::KernelState& state() { return state_; }
@@ -53,6 +57,7 @@ class Suite : private Speaker {
   Loader loader_;
   Machine machine_;
   host::Frontend* frontend_ = nullptr;  // While it runs.
+  std::optional<std::string> unread_table_;
 };
 
 }  // namespace etchwork

@@ -166,6 +166,31 @@ TEST(CheckProcessor, ReportsExactlyWhatPlainPassesOverAllPairsDo) {
   }
 }
 
+// Copper heaped on a few spots: each item is one of a small pool, in any order and half of them on
+// another net, so that the pairs the report comes from lie among many items alike.
+TEST(CheckProcessor, ReportsWhatPlainPassesDoOnHeapedCopper) {
+  for (const int pool : {1, 2, 5, 30}) {
+    RandomCopper random(pool, 60);
+    std::vector<CheckPad> pads;
+    std::vector<CheckTrace> traces;
+    for (int count = 0; count < pool; ++count) {
+      pads.push_back(random.Pad());
+      traces.push_back(random.Trace(100));
+    }
+    std::mt19937 pick(pool);
+    LayerCopper copper;
+    for (int count = 0; count < 300; ++count) {
+      copper.pads.push_back(pads[pick() % pool]);
+      copper.traces.push_back(traces[pick() % pool]);
+      if (count % 2 == 0) continue;
+      copper.pads.back().net = 1 + static_cast<int>(pick() % 3);
+      copper.traces.back().net = 1 + static_cast<int>(pick() % 3);
+    }
+    EXPECT_EQ(PackReport(CheckCopper(copper, kEightMils)), PackReport(CheckAllPairs(copper)))
+        << pool;
+  }
+}
+
 TEST(CheckProcessor, StopsAtTheHundredAndFirstError) {
   // So many that the long diagonal is too large for the cells of the grid.
   LayerCopper copper{

@@ -221,6 +221,20 @@ TEST_F(WirelistUpdate, AsksForAnotherLibraryAndMakesPlaceholders) {
   EXPECT_EQ(kernel.FindSymbol("ABSENT")->pad_count, 1);
 }
 
+// The library's answer does not tell a damaged file from a missing one: both let the search go on.
+TEST_F(WirelistUpdate, ADamagedDeviceFileIsSearchedPast) {
+  journey.Write("C:\\LIB\\OWN.DEV", "DEVICE OWN\nLAYOUT TO92\n");
+  journey.Write("C:\\MINE\\OWN.DEV", "DEVICE OWN\nLAYOUT TO92\nEND\n");
+  ASSERT_TRUE(Import(WirelistOf("Q1,OWN ", kNets), R"(
+    expect "  Can't Find Above Listed Devices. Search Again ? -"
+    expect "OWN"
+    field "YES"
+    type "C:\\MINE"
+    expect program LAYOUT
+  )"));
+  EXPECT_THAT(PartTexts(kernel), testing::Contains("Q1 TO92    OWN     "));
+}
+
 TEST_F(WirelistUpdate, HeedsTheIntegrityWord) {
   ASSERT_TRUE(journey.Play(R"(
     pick 0 7

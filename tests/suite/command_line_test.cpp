@@ -36,6 +36,14 @@ TEST_F(CommandLine, AScriptRunsOnAFreshHomeAndLeavesItsScreenshot) {
   EXPECT_NE(disk_.Read("user/.local/share/etchwork/LAYOUT.MEN"), "");
 }
 
+TEST_F(CommandLine, ADamagedApertureTableIsToldAtTheStart) {
+  disk_.Write("user/.local/share/etchwork/STANDARD.APT", "10,10,0,0\r\n");
+  const ToolRun run = Run({"--script", "-"}, "expect program JOVANTIK");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors,
+            "aperture table STANDARD.APT cannot be read, error 62; the suite starts without one\n");
+}
+
 TEST_F(CommandLine, AFailedScriptTellsWhereAndWhatWasOnTheScreen) {
   disk_.Write("bad.script", "# A comment\nexpect \"nonsense\"\n");
   const ToolRun run = Run({"--script", At("bad.script")});
@@ -73,7 +81,9 @@ TEST_F(CommandLine, AnInstalledSuiteTakesItsFilesFromBesideItself) {
 }
 
 TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {
-  for (const char* file : {"NOTES.TXT", "much too long.ALA", "JUNK.FLA"}) disk_.Write(file, "junk");
+  for (const char* file : {"NOTES.TXT", "much too long.ALA", "JUNK.FLA", "A*B.ALA", "\u00fc.ALA"}) {
+    disk_.Write(file, "junk");
+  }
   disk_.Write("BAD.ALA", "000,L3,BAD,I,I,B,0,0,1,1\n\n401,99,0\n999\n");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--colour"}, "--colour"},
@@ -85,6 +95,8 @@ TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {
       {{At("NONE.ALA")}, "NONE.ALA: No such file"},
       {{At("NOTES.TXT")}, "NOTES.TXT: not a .FLA or .ALA"},
       {{At("much too long.ALA")}, "8 characters"},
+      {{At("A*B.ALA")}, "A*B.ALA: the name may hold only letters A to Z, digits and !#$"},
+      {{At("\u00fc.ALA")}, ".ALA: the name may hold only letters"},
       {{At("JUNK.FLA")}, "JUNK.FLA: "},
       {{At("BAD.ALA")}, "BAD.ALA: line 3: Board:Coordinates out of range"},
       {{}, "display"},

@@ -38,27 +38,6 @@ BoxGrid::BoxGrid(std::vector<Box> boxes)
   }
 }
 
-std::vector<int> BoxGrid::Meeting(const Box& box, int first) const {
-  std::vector<int> found;
-  const auto look_through = [&](const std::vector<int>& indexes) {
-    for (const int index : indexes) {
-      if (index >= first && boxes_[index].Meets(box)) found.push_back(index);
-    }
-  };
-
-  look_through(oversize_);
-  const Box cells = CellsOf(box);
-  for (int row = cells.least.y; row <= cells.greatest.y; ++row) {
-    for (int column = cells.least.x; column <= cells.greatest.x; ++column) {
-      look_through(cells_[CellIndex(column, row)]);
-    }
-  }
-
-  std::ranges::sort(found);
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
-}
-
 Box BoxGrid::CellsOf(const Box& box) const {
   const auto cell_of = [this](Point point) {
     const Point offset = point - area_.least;

@@ -5,28 +5,68 @@
 #include <vector>
 
 #include "check/processor/box_grid.h"
+#include "check/processor/heaps.h"
 #include "check/processor/primitive.h"
 
 namespace etchwork::check {
 namespace {
 
-// The pads, or the traces.
-struct Family {
-  std::vector<Primitive> items;
-  BoxGrid grid;
-};
+// The pads, or the traces, and a grid of one box for each heap.
+class Family {
+ public:
+  template <typename Record>
+  explicit Family(const std::vector<Record>& records)
+      : items_(Primitives(records)), heaps_(items_), grid_(Extents()) {}
 
-template <typename Record>
-Family FamilyOf(const std::vector<Record>& records) {
-  std::vector<Primitive> items;
-  std::vector<Box> extents;
-  items.reserve(records.size());
-  extents.reserve(records.size());
-  for (const Record& record : records) {
-    extents.push_back(items.emplace_back(PrimitiveOf(record)).Extent());
+  const Primitive& Item(int index) const { return items_[index]; }
+
+  // The items that a pass need take first, in the order of the files.
+  const std::vector<int>& Leaders() const { return heaps_.Leaders(); }
+
+  // Of every heap that meets `box`, the first item from `from` on of another net; in the order of
+  // the files. Where every heap is one item, items of the same net are left to the pair test.
+  std::vector<int> Meeting(const Box& box, int from, int net) const {
+    if (heaps_.HeapCount() == std::ssize(items_)) {
+      return grid_.Meeting(box, [from](int item) { return item >= from; });
+    }
+    const int before = heaps_.HeapsBefore(from);
+    std::vector<int> found =
+        grid_.Meeting(box, [&](int heap) { return heaps_.ReachesTo(heap, from, before); });
+    std::size_t kept = 0;
+    bool in_order = true;
+    for (const int heap : found) {
+      const int item = heaps_.FirstFrom(heap, from, net);
+      if (item == Heaps::kNone) continue;
+      in_order = in_order && item == heaps_.First(heap);
+      found[kept++] = item;
+    }
+    found.resize(kept);
+    if (!in_order) std::ranges::sort(found);
+    return found;
   }
-  return {std::move(items), BoxGrid(std::move(extents))};
-}
+
+ private:
+  template <typename Record>
+  static std::vector<Primitive> Primitives(const std::vector<Record>& records) {
+    std::vector<Primitive> items;
+    items.reserve(records.size());
+    for (const Record& record : records) items.push_back(PrimitiveOf(record));
+    return items;
+  }
+
+  std::vector<Box> Extents() const {
+    std::vector<Box> extents;
+    extents.reserve(heaps_.HeapCount());
+    for (int heap = 0; heap < heaps_.HeapCount(); ++heap) {
+      extents.push_back(items_[heaps_.First(heap)].Extent());
+    }
+    return extents;
+  }
+
+  std::vector<Primitive> items_;
+  Heaps heaps_;
+  BoxGrid grid_;
+};
 
 struct Pass {
   const Family& firsts;
@@ -46,12 +86,13 @@ bool AddCheckError(std::vector<CheckError>& errors, const CheckError& error) {
 
 bool RunPass(const Pass& pass, std::vector<CheckError>& errors) {
   const bool among_themselves = &pass.firsts == &pass.seconds;
-  for (int index = 0; index < std::ssize(pass.firsts.items); ++index) {
-    const Primitive& first = pass.firsts.items[index];
+  for (const int index : pass.firsts.Leaders()) {
+    const Primitive& first = pass.firsts.Item(index);
     const Box reach = first.Extent().Grown(*pass.clearance);
+    const int from = among_themselves ? index + 1 : 0;
 
-    for (const int other : pass.seconds.grid.Meeting(reach, among_themselves ? index + 1 : 0)) {
-      const auto violation = FindViolation(first, pass.seconds.items[other], *pass.clearance);
+    for (const int other : pass.seconds.Meeting(reach, from, first.net)) {
+      const auto violation = FindViolation(first, pass.seconds.Item(other), *pass.clearance);
       if (!violation) continue;
       const ErrorCode code = violation->touching ? pass.touching : pass.near;
       if (!AddCheckError(errors, {code, violation->at})) return false;
@@ -64,8 +105,8 @@ bool RunPass(const Pass& pass, std::vector<CheckError>& errors) {
 
 CheckReport CheckCopper(const LayerCopper& copper, const Clearances& clearances) {
   using enum ErrorCode;
-  const Family pads = FamilyOf(copper.pads);
-  const Family traces = FamilyOf(copper.traces);
+  const Family pads(copper.pads);
+  const Family traces(copper.traces);
   const Pass passes[] = {
       {pads, pads, clearances.pad_pad, kPadNearPad, kPadTouchesPad},
       {traces, pads, clearances.trace_pad, kTraceNearPad, kTraceTouchesPad},

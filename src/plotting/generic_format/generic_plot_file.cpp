@@ -38,12 +38,13 @@ std::string SizeText(int mils) {
 
 std::string RoleText(AirgapRole role) { return std::to_string(static_cast<int>(role)); }
 
-// Hands out the fields of a record in order. Numbers are cut down to what a drawing can have.
+// Hands out the fields of a record in order. Places are cut down to what a drawing can have; a
+// size beyond the largest spoils the record, as a missing field does.
 class Fields {
  public:
   explicit Fields(std::string_view record) : rest_(record) {}
 
-  bool sufficed() const { return sufficed_; }
+  bool sound() const { return sufficed_ && sizes_fit_; }
 
   std::string_view Text() {
     sufficed_ = sufficed_ && !rest_.empty();
@@ -67,7 +68,11 @@ class Fields {
   }
 
   Point Place() { return {Number(), Number()}; }
-  int Size() { return std::clamp(Number(kMilsPerInch), 0, kGreatestWord); }
+  int Size() {
+    const int size = Number(kMilsPerInch);
+    sizes_fit_ = sizes_fit_ && size <= kLargestPlotSize;
+    return std::max(size, 0);
+  }
   int Degrees() { return Number(kQuarterTurn / 90.0); }
 
   AirgapRole Role() {
@@ -78,11 +83,12 @@ class Fields {
  private:
   std::string_view rest_;
   bool sufficed_ = true;
+  bool sizes_fit_ = true;
 };
 
 class PlotReader {
  public:
-  // False for a record that is too short.
+  // False for a record that is too short, or has a size beyond the largest.
   bool Read(std::string_view record) {
     Fields fields(record);
     if (record.starts_with('(')) {
@@ -94,7 +100,7 @@ class PlotReader {
     } else {
       ReadItem(fields);
     }
-    return fields.sufficed();
+    return fields.sound();
   }
 
   GenericPlot& plot() { return plot_; }
@@ -228,17 +234,21 @@ std::string SegmentRecord(const Conductor& line, std::string_view from_end,
                  SizeText(line.shape.width), "x", RoleText(line.role)});
 }
 
-std::optional<GenericPlot> ReadGenericPlot(std::string text) {
+PlotReading ReadGenericPlot(std::string text) {
+  using enum PlotFault;
   TextReader lines(std::move(text));
   PlotReader reader;
+  bool sound = true;
   for (;;) {
     const auto record = lines.ReadLine();
-    if (!record) return std::nullopt;
+    if (!record) return {.fault = kUnfinished};
     if (record->starts_with('#')) break;
-    if (!IsBlank(*record) && !reader.Read(*record)) return std::nullopt;
+    sound = sound && (IsBlank(*record) || reader.Read(*record));
   }
-  if (reader.plot().size.x <= 0 || reader.plot().size.y <= 0) return std::nullopt;
-  return std::move(reader.plot());
+  const Point size = reader.plot().size;
+  const auto fits = [](int side) { return side > 0 && side <= kLargestDrawing; };
+  if (!sound || !fits(size.x) || !fits(size.y)) return {.fault = kInvalid};
+  return {std::move(reader.plot())};
 }
 
 }  // namespace etchwork::plotting

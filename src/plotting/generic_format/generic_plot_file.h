@@ -80,7 +80,21 @@ struct GenericPlot {
   std::vector<SymbolElement> strokes;  // The lines, arcs and circles of all vector sections.
 };
 
-// Nothing when the file has no area, has a record that is too short, or lacks its last record.
-std::optional<GenericPlot> ReadGenericPlot(std::string text);
+// The largest drawing, as wide and as high as the board area.
+inline constexpr int kLargestDrawing = 2 * kBoardLimit;
+// The largest pad, hole or line width: that of the database.
+inline constexpr int kLargestPlotSize = 255;
+
+// Why a text is no plot: it lacks its last record, as a file does that could not be read through;
+// or a record is too short, or the drawing has no area, or a drawing or a size is beyond the
+// largest.
+enum class PlotFault { kUnfinished, kInvalid };
+
+struct PlotReading {
+  std::optional<GenericPlot> plot;
+  PlotFault fault = PlotFault::kUnfinished;  // When there is no plot.
+};
+
+PlotReading ReadGenericPlot(std::string text);
 
 }  // namespace etchwork::plotting

@@ -39,21 +39,23 @@ PrintOutcome Printer::PrintFile(const PathPieces& file, const PrintStyle& style)
   const std::string path = file.drive + file.directory + name;
 
   dialogue.ShowMessage("Scaning for Plot Items in " + name);
-  auto plot = ReadGenericPlot(frame_.files.ReadFile(path).value_or(""));
-  if (!plot) {
-    dialogue.BeepMessage("File " + path + " not found");
+  PlotReading reading = ReadGenericPlot(frame_.files.ReadFile(path).value_or(""));
+  if (!reading.plot) {
+    const bool invalid = reading.fault == PlotFault::kInvalid;
+    dialogue.BeepMessage("File " + path + (invalid ? " invalid" : " not found"));
     return PrintOutcome::kUnreadable;
   }
-  TurnToLandscape(*plot);
+  GenericPlot& plot = *reading.plot;
+  TurnToLandscape(plot);
 
   const auto& strings = parameters_.control_strings;
   if (!Send(strings[PrinterParameters::kBeforePlot])) return PrintOutcome::kNotReady;
-  dialogue.ShowStatusNote(name + " - " + plot->layer_title + "/" + std::string(style.Name()));
+  dialogue.ShowStatusNote(name + " - " + plot.layer_title + "/" + std::string(style.Name()));
 
-  const int last_column = ScaleFor(*plot, style).Dot(plot->size).y;
+  const int last_column = ScaleFor(plot, style).Dot(plot.size).y;
   bool printed = true;
   for (int column = 0; printed && column <= last_column; column += band_size_.y) {
-    printed = PrintStrip(*plot, style, column);
+    printed = PrintStrip(plot, style, column);
   }
   const bool closed = Send(strings[PrinterParameters::kAfterPlot]);
 
