@@ -7,6 +7,7 @@
 
 #include "kernel/binding.h"
 #include "kernel/geometry.h"
+#include "kernel/ids.h"
 
 namespace etchwork {
 
@@ -19,6 +20,15 @@ inline constexpr int kCellBothLayers = 12;
 inline constexpr int kCellTarget = 32;
 inline constexpr int kCellHole = 64;
 inline constexpr int kCellNoVia = 128;
+
+// What CloseCell closes: the step from the cell to its right or upper neighbour on either layer,
+// and the cell for a via.
+inline constexpr int kClosedRightOnFirst = 1;
+inline constexpr int kClosedUpOnFirst = 2;
+inline constexpr int kClosedRightOnSecond = 4;
+inline constexpr int kClosedUpOnSecond = 8;
+inline constexpr int kClosedForVia = 16;
+inline constexpr int kAllClosures = 31;
 
 // The masks of KeepCellBits for each moment of a run.
 inline constexpr int kBeforeFirstSearch = 236;
@@ -44,6 +54,14 @@ class RoutingGridCalls : CallFamily {
   void MarkCell(Point cell, int shift, int value);
   void UnmarkCell(Point cell, int shift, int value);
   int GetCell(Point cell);
+
+  // A pin whose pad has copper only on the layers of `layers` (kCellFirstLayer, kCellSecondLayer).
+  void MarkPad(Point cell, int layers);
+  // Copper of `net` lies too near the steps or the via of `what` (the kClosed bits) for any other
+  // net. An absent net closes them for every net.
+  void CloseCell(Point cell, NetId net, int what);
+  // The searches that follow are for this net, which its own copper does not close.
+  void RouteForNet(NetId net);
 
   void MovePen(Point cell);
   bool MarkLine(Point to, int shift, int value);  // True where it met other copper.

@@ -1,7 +1,9 @@
 // The grid before a search: pins, vias, the outline and the traces of the board, as cells.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/grid_router/copper.h"
 #include "editing/grid_router/grid_router.h"
 #include "modules/tones.h"
 
@@ -24,28 +26,25 @@ int RoundedCells(int mils) {
   return static_cast<int>(std::floor(static_cast<double>(mils) / kPitch + 0.5));
 }
 
-// A pin well away from its cell's centre reaches into the next cell, where a trace would touch it:
-// that cell is closed too.
-void MarkPinOffGrid(GridRouter& router, Point at, Point cell) {
-  const Point off = at - router.PlaceOf(cell);
-  const auto side = [](int mils) { return 4 * mils > kPitch ? 1 : 4 * mils < -kPitch ? -1 : 0; };
-  const Point toward{side(off.x), side(off.y)};
-  if (toward == Point{0, 0}) return;
-  for (const Point step : {Point{toward.x, 0}, Point{0, toward.y}, toward}) {
-    if (step != Point{0, 0}) router.grid.MarkCell(cell + step, kHoleShift, kPinValue);
-  }
-}
-
-void MarkPins(GridRouter& router) {
+// A pin is a hole on the layers of the pair where its pad has copper; a pad on one side only is
+// neither reached nor in the way on the other.
+void MarkPins(GridRouter& router, const LayerPair& pair) {
   Kernel& kernel = router.kernel;
+  const int first = LayerBit(pair.first);
+  const int second = pair.single() ? 0 : LayerBit(pair.second);
   int row_changes = 0;
   int column_changes = 0;
   std::optional<Point> previous;
   for (const Component& component : kernel.Components()) {
     for (const PadRecord& pad : kernel.ComponentPins(component.id)) {
       const Point cell = router.CellOf(pad.at);
-      router.grid.MarkCell(cell, kHoleShift, kPinValue);
-      MarkPinOffGrid(router, pad.at, cell);
+      const int layers = PadLayers(PadCopper(kernel, component, pad));
+      if ((layers & first) != 0 && (second == 0 || (layers & second) != 0)) {
+        router.grid.MarkCell(cell, kHoleShift, kPinValue);
+      } else {
+        router.grid.MarkPad(cell, ((layers & first) != 0 ? kCellFirstLayer : 0) |
+                                      ((layers & second) != 0 ? kCellSecondLayer : 0));
+      }
       if (previous) {
         row_changes += cell.y != previous->y;
         column_changes += cell.x != previous->x;
@@ -127,6 +126,12 @@ void MarkMemoryTrace(GridRouter& router, const Trace& trace, const LayerPair& pa
   }
 }
 
+// The grid serves the supply and the signal nets alike, so it keeps room for the wider.
+int WidestTrack(GridRouter& router) {
+  return std::max(
+      {router.Width(Mode::kSignal), router.Width(Mode::kSupply), router.Width(Mode::kMemory)});
+}
+
 void ShowRouteStatus(GridRouter& router, const LayerPair& pair) {
   std::string note = "ON SIDE(s)*" + router.LayerName(pair.first) + "*";
   if (!pair.single()) note += router.LayerName(pair.second) + "*";
@@ -203,7 +208,7 @@ void MarkTrace(GridRouter& router, TraceId trace, const LayerPair& pair) {
 
 void PrepareGrid(GridRouter& router, const LayerPair& pair) {
   ShowRouteStatus(router, pair);
-  const Preparation wanted{pair, router.settings.window};
+  const Preparation wanted{pair, router.settings.window, WidestTrack(router)};
   if (router.prepared && *router.prepared == wanted) return;
 
   for (int twice = 0; twice < 2; ++twice) {
@@ -216,10 +221,11 @@ void PrepareGrid(GridRouter& router, const LayerPair& pair) {
   if (!router.grid.NewGrid(router.cells.size.x, router.cells.size.y)) return;
   router.prepared = wanted;
 
-  MarkPins(router);
+  MarkPins(router, pair);
   MarkVias(router);
   MarkBoardOutline(router);
   MarkTraces(router, pair);
+  CloseAroundCopper(router, pair, wanted.width);
 }
 
 }  // namespace etchwork::editing::grid_router

@@ -87,10 +87,11 @@ struct LayerPair {
 struct Preparation {
   LayerPair pair;
   bool window = false;
+  int width = 0;  // Of the widest track, which the clearances around the copper are made for.
 
   bool operator==(const Preparation& other) const {
     return pair.first == other.pair.first && pair.second == other.pair.second &&
-           pair.vias == other.pair.vias && window == other.window &&
+           pair.vias == other.pair.vias && window == other.window && width == other.width &&
            (pair.mode == Mode::kMemory) == (other.pair.mode == Mode::kMemory);
   }
 };
@@ -152,6 +153,9 @@ bool CheckGridSize(GridRouter& router);  // Says why not.
 void ShowSizeMessage(GridRouter& router);
 void PrepareGrid(GridRouter& router, const LayerPair& pair);
 void MarkTrace(GridRouter& router, TraceId trace, const LayerPair& pair);
+
+// closures.cpp: closes the grid around the board's copper for the other nets.
+void CloseAroundCopper(GridRouter& router, const LayerPair& pair, int width);
 
 // lists.cpp
 void BuildNetList(GridRouter& router);

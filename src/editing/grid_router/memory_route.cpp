@@ -12,6 +12,7 @@ NetResult RouteConnectionsMemory(GridRouter& router, NetId net, const LayerPair&
   NetResult result;
   if (!kernel.FindMarkedNode(net, {0, kNodeConnected}) || !kernel.BeginNetTree(net)) return result;
 
+  grid.RouteForNet(net);
   kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
   bool seeded = false;
   for (int start = 1;;) {

@@ -273,6 +273,7 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
   NetResult result;
   if (!kernel.FindMarkedNode(net, {0, kNodeConnected}) || !kernel.BeginNetTree(net)) return result;
 
+  grid.RouteForNet(net);
   const bool has_copper = MarkOwnCopper(router, net, pair);
   kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
   bool seeded = false;
@@ -290,9 +291,9 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
     const bool success = outcome.path.has_value();
     std::optional<TraceId> trace;
     int end_node = second;
-    if (success) {
-      const std::vector<PathElement> points =
-          BuildPointList(router, net, first, *outcome.path, pair, end_node);
+    std::vector<PathElement> points;
+    if (success) points = BuildPointList(router, net, first, *outcome.path, pair, end_node);
+    if (!points.empty()) {
       trace = WriteTrace(router, net, points, pair);
       // The path may have ended on another pin, or on copper short of the second one.
       UpdateFailedList(router, net, {first, second, end_node}, true);

@@ -1,5 +1,7 @@
 #include "host/drivers/routing_grid.h"
 
+#include "kernel/routing_grid.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -20,6 +22,11 @@ constexpr int kVisible = 0xFF;
 // Hidden from the programs, and cleared only by a new grid.
 constexpr int kBuried = 0x100;
 constexpr int kLoose = 0x200;
+// A hole whose pad has copper only on the layers named here; a hole without kPadKnown has copper
+// on both.
+constexpr int kPadKnown = 0x2000;
+constexpr int kPadFirst = 0x4000;
+constexpr int kPadSecond = 0x8000;
 
 constexpr int kMarkOperation = 2;
 constexpr int kBuriedValue = 32;
@@ -28,6 +35,8 @@ constexpr int kSupplyMode = 1;
 
 // Directions: right, up, left, down.
 constexpr Point kSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr Point kEightSteps[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                  {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 constexpr int Reverse(int direction) { return (direction + 2) % 4; }
 constexpr bool IsHorizontal(int direction) { return direction % 2 == 0; }
 
@@ -88,6 +97,10 @@ bool RoutingGrid::Reset(int width, int height) {
   width_ = width;
   height_ = height;
   cells_.assign(static_cast<std::size_t>(width + 2) * (height + 2), 0);
+  closures_.clear();
+  closed_.clear();
+  closures_known_ = true;
+  routed_net_ = -1;
   pen_ = {};
   corners_.clear();
   record_.clear();
@@ -116,7 +129,60 @@ bool RoutingGrid::IsInner(Point cell) const {
 }
 
 void RoutingGrid::Mark(Point cell, int operation, int value) {
-  if (Inside(cell) && operation >= 0 && operation < 8) At(cell) |= (value << operation) & kVisible;
+  if (!Inside(cell) || operation < 0 || operation >= 8) return;
+  const int bits = (value << operation) & kVisible;
+  At(cell) |= bits;
+  // A hole marked so is drilled: its copper is on both layers.
+  if ((bits & kHole) != 0) At(cell) |= kPadFirst | kPadSecond;
+}
+
+void RoutingGrid::MarkPad(Point cell, int layers) {
+  if (!Inside(cell)) return;
+  At(cell) |= kHole | kPadKnown;
+  if ((layers & kFirstLayer) != 0) At(cell) |= kPadFirst;
+  if ((layers & kSecondLayer) != 0) At(cell) |= kPadSecond;
+}
+
+void RoutingGrid::CloseCell(Point cell, int net, int what) {
+  if (!Inside(cell) || (what & kAllClosures) == 0) return;
+  closures_.push_back({Index(cell), net, what & kAllClosures});
+  closures_known_ = false;
+}
+
+void RoutingGrid::RouteForNet(int net) {
+  if (net == routed_net_) return;
+  routed_net_ = net;
+  closures_known_ = false;
+}
+
+void RoutingGrid::ApplyClosures() {
+  if (closures_known_) return;
+  closures_known_ = true;
+  closed_.assign(cells_.size(), 0);
+  for (const Closure& closure : closures_) {
+    if (closure.net == 0 || closure.net != routed_net_) closed_[closure.index] |= closure.what;
+  }
+}
+
+bool RoutingGrid::IsStepClosed(Point from, int direction, int layer) const {
+  if (closed_.empty()) return false;
+  // Each cell holds the steps to its right and upper neighbours.
+  const bool forward = direction == 0 || direction == 1;
+  const Point owner = forward ? from : Add(from, kSteps[direction]);
+  if (!Inside(owner)) return false;
+  const int right = layer == kFirstLayer ? kClosedRightOnFirst : kClosedRightOnSecond;
+  const int up = layer == kFirstLayer ? kClosedUpOnFirst : kClosedUpOnSecond;
+  return (closed_[Index(owner)] & (IsHorizontal(direction) ? right : up)) != 0;
+}
+
+bool RoutingGrid::IsViaClosed(Point cell) const {
+  return !closed_.empty() && (closed_[Index(cell)] & kClosedForVia) != 0;
+}
+
+bool RoutingGrid::HasPadOn(Point cell, int layer) const {
+  const int code = At(cell);
+  if ((code & kHole) == 0 || (code & kPadKnown) == 0) return true;
+  return (code & (layer == kFirstLayer ? kPadFirst : kPadSecond)) != 0;
 }
 
 void RoutingGrid::Unmark(Point cell, int operation, int value) {
@@ -166,11 +232,13 @@ bool RoutingGrid::MarkLine(Point to, int operation, int value) {
 }
 
 bool RoutingGrid::IsViaSite(Point cell) const {
-  if (!IsInner(cell) || (At(cell) & (kHole | kBuried)) != 0) return false;
+  if (!IsInner(cell) || (At(cell) & (kHole | kBuried)) != 0 || IsViaClosed(cell)) return false;
   for (const Point step : kSteps) {
     const int code = Code(Add(cell, step));
-    if ((code & kHole) != 0) return false;
     if ((code & kNoVia) != 0 && (code & kTarget) == 0) return false;
+  }
+  for (const Point step : kEightSteps) {
+    if ((Code(Add(cell, step)) & kHole) != 0) return false;
   }
   return true;
 }
@@ -179,7 +247,10 @@ bool RoutingGrid::IsPossibleEnd(Point cell, int mask) const {
   if (!IsInner(cell)) return false;
   const int code = At(cell);
   if ((code & kTarget) == 0 || (code & kUnreachable) != 0) return false;
-  if ((code & kHole) != 0) return true;
+  if ((code & kHole) != 0) {
+    if (mask != kBothLayers) return HasPadOn(cell, mask);
+    return HasPadOn(cell, kFirstLayer) || HasPadOn(cell, kSecondLayer);
+  }
   if (mask != kBothLayers) return (code & kBothLayers) == mask;
   const int layers = code & kBothLayers;
   return (layers == kFirstLayer || layers == kSecondLayer) && IsViaSite(cell);
@@ -191,6 +262,7 @@ std::optional<Point> RoutingGrid::ChooseTarget(Point start, int mask) {
   end_ = {};
   if (!IsInner(start)) return std::nullopt;
   At(start) &= static_cast<std::uint16_t>(~kTarget);
+  ApplyClosures();
 
   std::optional<Point> best;
   int best_distance = 0;
@@ -223,17 +295,24 @@ bool RoutingGrid::IsNextToForeignHole(Point cell) const {
   return false;
 }
 
+int RoutingGrid::StepLayer(int direction, int mask) {
+  if (mask != kBothLayers) return mask;
+  return IsHorizontal(direction) ? kFirstLayer : kSecondLayer;
+}
+
 bool RoutingGrid::CanEnter(Point cell, int direction, int mask, int mode) const {
   if (!IsInner(cell)) return false;
-  if (cell == end_) return true;
+  const int layer = StepLayer(direction, mask);
+  if (IsStepClosed(Add(cell, kSteps[Reverse(direction)]), direction, layer)) return false;
+  // The end may always be entered, but a pin only on a layer where its pad has copper.
+  if (cell == end_) return HasPadOn(cell, layer);
   const int code = At(cell);
-  const int layer = mask != kBothLayers       ? mask
-                    : IsHorizontal(direction) ? kFirstLayer
-                                              : kSecondLayer;
-  if ((code & (kHole | layer)) != 0) return false;
+  if ((code & layer) != 0) return false;
+  if ((code & kHole) != 0 && HasPadOn(cell, layer)) return false;
   return mode != kSupplyMode || !IsNextToForeignHole(cell);
 }
 
+// A corner may get a via, and the short steps beside it may lie on either layer.
 bool RoutingGrid::CanTurnAt(Point cell, int mask) const {
   return mask != kBothLayers ||
          (IsViaSite(cell) && (At(cell) & (kFirstLayer | kSecondLayer | kNoVia)) == 0);
@@ -264,7 +343,7 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
 
   for (int direction = 0; direction < 4; ++direction) {
     const Point next = Add(start_, kSteps[direction]);
-    if (!can_enter(next, direction)) continue;
+    if (!HasPadOn(start_, StepLayer(direction, mask)) || !can_enter(next, direction)) continue;
     const bool against = preference == 1 ? IsHorizontal(direction) : !IsHorizontal(direction);
     reach(Index(next) * 4 + direction, -1, against ? 2 : 1, next);
   }
@@ -350,6 +429,7 @@ RoutingGrid::MemoryPath RoutingGrid::FindMemoryPath(Point target, int row_mask, 
   const bool usable = IsInner(start) && IsInner(target) && start != target &&
                       (on_row || on_column) && (At(target) & kLoose) == 0;
   if (usable) {
+    ApplyClosures();
     start_ = start;
     end_ = target;
     Box band = Box::Spanning(start, target);
