@@ -42,8 +42,12 @@ void PickPin(GridRouter& router, NetAssignment& nets, Point cursor, int& added) 
   const PinId pin = hit->pin;
   if (const auto node = kernel.FindPadNet(pin); node && kernel.GetNetName(node->net)) {
     const NetClaim claim = nets.ClaimOn(node->net);
-    if (claim.kind == NetClaim::Kind::kConflict ||
-        (claim.kind == NetClaim::Kind::kQuestion && !Confirm(router, claim.text))) {
+    if (claim.kind == NetClaim::Kind::kConflict) {
+      kernel.DrawNetConnections(node->net);
+      router.dialogue.ShowStatusNote("SELECT NEXT");
+      return router.dialogue.AlertMessage(claim.text);
+    }
+    if (claim.kind == NetClaim::Kind::kQuestion && !Confirm(router, claim.text)) {
       return router.dialogue.AlertMessage("SELECT NEXT");
     }
     if (claim.kind == NetClaim::Kind::kQuestion) nets.Take(node->net);
