@@ -20,7 +20,7 @@ struct Obstacle {
   CopperShape shape;
   NetId net;  // None: in the way of every net.
   double clearance = kClearance;
-  bool pad = false;  // No via may touch a pad, even of its own net.
+  bool pad = false;  // No via may touch a pad, not even of its own net.
 };
 
 NetId NetOfPin(Kernel& kernel, PinId pin) {
@@ -104,10 +104,11 @@ void CloseAround(GridRouter& router, const LayerPair& pair, const Obstacle& obst
   if ((shape.layers & kCopperLayers) == 0) return;
   const double track = reach.track + obstacle.clearance;
   const double via = reach.via + obstacle.clearance;
-  const int grow = static_cast<int>(std::ceil(shape.radius + std::max(track, via))) + kPitch;
-  const Box box = shape.core.AsBox().Grown(grow);
-  const Point low = router.CellOf(box.least);
-  const Point high = router.CellOf(box.greatest);
+  // A cell's steps reach a pitch to its right and up.
+  const int grow = static_cast<int>(std::ceil(shape.radius + std::max(track, via)));
+  const Box box = shape.core.AsBox();
+  const Point low = router.CellOf(box.least - Point{grow + kPitch, grow + kPitch});
+  const Point high = router.CellOf(box.greatest + Point{grow, grow});
   const Point limit = router.cells.size + Point{1, 1};
   const bool on_first = (shape.layers & first) != 0;
   const bool on_second = (shape.layers & second) != 0;
@@ -125,9 +126,9 @@ void CloseAround(GridRouter& router, const LayerPair& pair, const Obstacle& obst
         }
       }
       if (what != 0) router.grid.CloseCell(cell, obstacle.net, what);
-      if (shape.DistanceTo({at, at}) <= via) {
-        router.grid.CloseCell(cell, obstacle.pad ? NetId() : obstacle.net, kClosedForVia);
-      }
+      const double centre = shape.DistanceTo({at, at});
+      if (centre <= via) router.grid.CloseCell(cell, obstacle.net, kClosedForVia);
+      if (obstacle.pad && centre <= reach.via) router.grid.CloseCell(cell, NetId(), kClosedForVia);
     }
   }
 }

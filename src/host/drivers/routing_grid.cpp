@@ -329,6 +329,7 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
   const std::size_t states = cells_.size() * 4;
   distance_.assign(states, kUnvisited);
   parent_.assign(states, -1);
+  turnable_.assign(cells_.size(), kNotAsked);
 
   PathQueue queue;
   auto reach = [&](int state, int parent, int cost, Point cell) {
@@ -360,10 +361,13 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
         found = state;
         break;
       }
+      // Each cell is asked once a search; the answer holds while the search runs.
+      std::uint8_t& turnable = turnable_[state / 4];
+      if (turnable == kNotAsked) turnable = CanTurnAt(cell, mask) ? kYes : kNo;
       for (int turn = 0; turn < 4; ++turn) {
         if (turn == Reverse(direction)) continue;
         const bool corner = turn != direction;
-        if (corner && !CanTurnAt(cell, mask)) continue;
+        if (corner && turnable == kNo) continue;
         const Point next = Add(cell, kSteps[turn]);
         if (!can_enter(next, turn)) continue;
         reach(Index(next) * 4 + turn, state, cost + 1 + (corner ? corner_cost : 0), next);

@@ -134,6 +134,8 @@ class RoutingGrid {
   static constexpr int kUnvisited = 1 << 30;
   std::vector<int> distance_;  // For each cell and the direction in which it was entered.
   std::vector<int> parent_;
+  enum : std::uint8_t { kNotAsked, kNo, kYes };
+  std::vector<std::uint8_t> turnable_;  // For each cell: whether a path may turn there.
 
   struct Closure {
     int index;  // Of the cell.
