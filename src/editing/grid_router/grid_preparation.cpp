@@ -10,15 +10,7 @@
 namespace etchwork::editing::grid_router {
 namespace {
 
-constexpr int kHoleShift = 6;
-constexpr int kMarkShift = 2;
-constexpr int kTargetShift = 4;
-constexpr int kPinValue = 1;
-constexpr int kViaValue = 19;
-constexpr int kBothLayersValue = 3;
-constexpr int kMetCopperValue = 2;
-constexpr int kOutsidePairValue = 32;
-constexpr int kSupplyValue = 32;
+constexpr int kSupplyValue = 32;  // With the layer code of a supply trace: no via beside it.
 
 constexpr Sound kPreprocessingClick{100, kClockTick};
 
@@ -40,10 +32,10 @@ void MarkPins(GridRouter& router, const LayerPair& pair) {
       const Point cell = router.CellOf(pad.at);
       const int layers = PadLayers(PadCopper(kernel, component, pad));
       if ((layers & first) != 0 && (second == 0 || (layers & second) != 0)) {
-        router.grid.MarkCell(cell, kHoleShift, kPinValue);
+        router.grid.MarkCell(cell, kMarkPin);
       } else {
-        router.grid.MarkPad(cell, ((layers & first) != 0 ? kCellFirstLayer : 0) |
-                                      ((layers & second) != 0 ? kCellSecondLayer : 0));
+        router.grid.MarkPad(cell, ((layers & first) != 0 ? CellMark::kFirstLayer : 0) |
+                                      ((layers & second) != 0 ? CellMark::kSecondLayer : 0));
       }
       if (previous) {
         row_changes += cell.y != previous->y;
@@ -57,7 +49,7 @@ void MarkPins(GridRouter& router, const LayerPair& pair) {
 
 void MarkVias(GridRouter& router) {
   for (const Via& via : router.kernel.Vias()) {
-    router.grid.MarkCell(router.CellOf(via.at), kMarkShift, kViaValue);
+    router.grid.MarkCell(router.CellOf(via.at), kMarkVia);
   }
 }
 
@@ -66,13 +58,13 @@ void MarkBoardOutline(GridRouter& router) {
   if (const auto outline = router.kernel.GetBoardOutline()) {
     grid.MovePen({0, 0});
     for (const TracePoint& point : router.kernel.TracePoints(outline->trace)) {
-      grid.MarkLine(router.CellOf(point.at), kMarkShift, kBothLayersValue);
+      grid.MarkLine(router.CellOf(point.at), kMarkBothLayers);
     }
   }
   const Point far = router.cells.size + Point{1, 1};
   grid.MovePen({0, 0});
   for (const Point corner : {Point{0, far.y}, far, Point{far.x, 0}, Point{0, 0}}) {
-    grid.MarkLine(corner, kMarkShift, kBothLayersValue);
+    grid.MarkLine(corner, kMarkBothLayers);
   }
 }
 
@@ -91,18 +83,18 @@ void MarkSignalTrace(GridRouter& router, const Trace& trace, const LayerPair& pa
     const auto index = pair.IndexOf(from.layer);
     if (!index) {
       grid.MovePen(start);
-      grid.MarkLine(end, kMarkShift, kOutsidePairValue);
+      grid.MarkLine(end, kMarkOutsidePair);
       after_pair_segment = false;
       continue;
     }
     if (pair.vias) {
-      grid.MarkCell(end, kMarkShift, kBothLayersValue);
-      if (!after_pair_segment) grid.MarkCell(start, kMarkShift, kBothLayersValue);
+      grid.MarkCell(end, kMarkBothLayers);
+      if (!after_pair_segment) grid.MarkCell(start, kMarkBothLayers);
     }
     after_pair_segment = true;
     grid.MovePen(start);
-    if (grid.MarkLine(end, kMarkShift, (*index + 1) | supply)) {
-      grid.MarkCell(end, kHoleShift, kMetCopperValue);
+    if (grid.MarkLine(end, kLayerShift, (*index + 1) | supply)) {
+      grid.MarkCell(end, kMarkNoVia);
     }
   }
 }
@@ -115,14 +107,14 @@ void MarkMemoryTrace(GridRouter& router, const Trace& trace, const LayerPair& pa
     const auto index = pair.IndexOf(from.layer);
     const int code = index ? *index + 1 : 0;
     grid.MovePen(start);
-    if (!grid.MarkLine(end, kMarkShift, code)) continue;
+    if (!grid.MarkLine(end, kLayerShift, code)) continue;
     const int dx = end.x - start.x;
     const int dy = end.y - start.y;
     if (std::abs(dx) + std::abs(dy) > 2) continue;
     int value = (dx > 0) == (dy > 0) ? 0 : 4 * code;
     value |= code | kSupplyValue;
-    grid.MarkCell(start, kMarkShift, value);
-    grid.MarkCell(end, kMarkShift, value);
+    grid.MarkCell(start, kLayerShift, value);
+    grid.MarkCell(end, kLayerShift, value);
   }
 }
 

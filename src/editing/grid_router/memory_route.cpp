@@ -13,16 +13,7 @@ NetResult RouteConnectionsMemory(GridRouter& router, NetId net, const LayerPair&
   if (!kernel.FindMarkedNode(net, {0, kNodeConnected}) || !kernel.BeginNetTree(net)) return result;
 
   grid.RouteForNet(net);
-  kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
-  bool seeded = false;
-  for (int start = 1;;) {
-    const auto node = kernel.FindMarkedNode(net, {kNodeConnected, kNodeConnected}, start);
-    if (!node) break;
-    kernel.SetNodeMarks(kTreeNet, node->index, {kNodeConnected, kNodeConnected});
-    seeded = true;
-    start = node->index + 1;
-  }
-  if (!seeded) kernel.SetNodeMarks(kTreeNet, 1, {kNodeConnected, kNodeConnected});
+  if (!SeedConnectedNodes(router, net, false)) SeedNode(router, 1, false);
 
   const int first_mark = pair.FirstMark();
   const int second_mark = pair.single() ? first_mark : pair.SecondMark();

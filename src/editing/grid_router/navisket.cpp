@@ -20,6 +20,9 @@ constexpr ProgramOptions kProgram = {
 
 constexpr Sound kGiveUpTone{2000, kClockTick};
 
+// Made empty at every start for the routing module's own use; nothing here reads it.
+constexpr SlotId kModuleWorkSlot{10014};
+
 void RouteAllNets(GridRouter& router) { RouteAll(router, false); }
 void RouteUntilFail(GridRouter& router) { RouteAll(router, true); }
 void Leave(GridRouter& router);
@@ -113,8 +116,8 @@ Event WaitForCommand(GridRouter& router) {
 
 void StartUp(GridRouter& router) {
   Kernel& kernel = router.kernel;
-  kernel.DeleteSlot(SlotId(10014));
-  kernel.CreateSlot(SlotId(10014), "ROUTWORK");
+  kernel.DeleteSlot(kModuleWorkSlot);
+  kernel.CreateSlot(kModuleWorkSlot, "ROUTWORK");
 
   if (!LoadRoutingModule(router)) GiveUp(router, "MODULE FLIMAR.BIN NOT FOUND");
   router.frame.LoadMenuFiles("NAVISKET");

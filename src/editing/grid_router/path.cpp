@@ -8,11 +8,6 @@
 namespace etchwork::editing::grid_router {
 namespace {
 
-constexpr int kHoleShift = 6;
-constexpr int kMarkShift = 2;
-constexpr int kTargetShift = 4;
-constexpr int kTargetValue = 2;
-
 int Steps(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 // A run is a step of two cells or more: vertical ones on the second layer, the others on the
@@ -130,11 +125,11 @@ bool MarkOwnCopper(GridRouter& router, NetId net, const LayerPair& pair) {
     for (const TracePoint& point : router.kernel.TracePoints(trace.id)) {
       const Point cell = router.CellOf(point.at);
       if (point.kind == PointKind::kVia) {
-        grid.MarkCell(cell, kTargetShift, kTargetValue);
+        grid.MarkCell(cell, kMarkTarget);
         marked = true;
       }
       if (layer && pair.IndexOf(*layer)) {
-        grid.MarkLine(cell, kTargetShift, kTargetValue);
+        grid.MarkLine(cell, kMarkTarget);
         marked = true;
       } else {
         grid.MovePen(cell);
@@ -145,12 +140,26 @@ bool MarkOwnCopper(GridRouter& router, NetId net, const LayerPair& pair) {
   return marked;
 }
 
-Point SeedNode(GridRouter& router, int node) {
+Point SeedNode(GridRouter& router, int node, bool as_target) {
   const auto tree_node = router.kernel.GetTreeNode(node);
   const Point cell = tree_node ? router.CellOf(tree_node->at) : Point{};
-  if (tree_node) router.grid.MarkCell(cell, kTargetShift, kTargetValue);
+  if (tree_node && as_target) router.grid.MarkCell(cell, kMarkTarget);
   router.kernel.SetNodeMarks(kTreeNet, node, {kNodeConnected, kNodeConnected});
   return cell;
+}
+
+bool SeedConnectedNodes(GridRouter& router, NetId net, bool as_targets) {
+  Kernel& kernel = router.kernel;
+  kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
+  bool seeded = false;
+  for (int start = 1;;) {
+    const auto node = kernel.FindMarkedNode(net, {kNodeConnected, kNodeConnected}, start);
+    if (!node) break;
+    SeedNode(router, node->index, as_targets);
+    seeded = true;
+    start = node->index + 1;
+  }
+  return seeded;
 }
 
 std::vector<PathElement> BuildPointList(GridRouter& router, NetId net, int start_node,
@@ -216,8 +225,8 @@ std::optional<TraceId> WriteTrace(GridRouter& router, NetId net,
     if (!pair.vias && mark != 0) {
       mark = points[k - 1].layer == 0 ? pair.FirstMark() : pair.SecondMark();
     }
-    grid.MarkLine(to, kMarkShift, mark);
-    grid.MarkCell(to, kHoleShift, points[k].via ? 1 : 0);
+    grid.MarkLine(to, kLayerShift, mark);
+    grid.MarkCell(to, kMarkPin.shift, points[k].via ? 1 : 0);
   }
   return trace;
 }

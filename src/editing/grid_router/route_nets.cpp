@@ -10,16 +10,14 @@
 namespace etchwork::editing::grid_router {
 namespace {
 
-constexpr int kTargetShift = 4;
-constexpr int kTargetValue = 2;
 constexpr int kSupplySearch = 1;
 
 // The masks of the end check, by the kind of net.
-constexpr int kSignalCellMask = 224;
-constexpr int kSignalConflictMask = 192;
-constexpr int kSupplyCellMask = 96;
-constexpr int kSupplyConflictMask = 64;
-constexpr int kOwnHole = 96;
+constexpr int kSignalCellMask = CellMark::kNoVia | CellMark::kHole | CellMark::kTarget;
+constexpr int kSignalConflictMask = CellMark::kNoVia | CellMark::kHole;
+constexpr int kSupplyCellMask = CellMark::kHole | CellMark::kTarget;
+constexpr int kSupplyConflictMask = CellMark::kHole;
+constexpr int kOwnHole = CellMark::kHole | CellMark::kTarget;
 
 int Steps(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
@@ -37,13 +35,13 @@ enum class EndCheck { kDone, kRefused };
 EndCheck CheckPathEnd(GridRouter& router, Path& path, const LayerPair& pair, int mask) {
   RoutingGridCalls& grid = router.grid;
   const int code = grid.GetCell(path.end);
-  if ((code & kCellHole) != 0) return EndCheck::kDone;
+  if ((code & CellMark::kHole) != 0) return EndCheck::kDone;
   const bool supply = pair.mode == Mode::kSupply;
   const int cell_mask = supply ? kSupplyCellMask : kSignalCellMask;
   const int conflict_mask = !pair.vias ? 0 : supply ? kSupplyConflictMask : kSignalConflictMask;
-  if ((code & kCellBothLayers) == kCellBothLayers) return EndCheck::kRefused;
+  if ((code & CellMark::kBothLayers) == CellMark::kBothLayers) return EndCheck::kRefused;
 
-  bool conflict = !pair.vias && mask != (code & kCellBothLayers);
+  bool conflict = !pair.vias && mask != (code & CellMark::kBothLayers);
   std::optional<Point> joinable;
   const Point end = path.end;
   for (const Point step : {Point{0, 1}, Point{0, -1}, Point{1, 0}, Point{-1, 0}}) {
@@ -82,17 +80,17 @@ SearchOutcome SearchPath(GridRouter& router, Point start, int mask, const LayerP
     while (const auto corner = grid.NextCorner())
       path.corners.insert(path.corners.begin(), *corner);
     if (CheckPathEnd(router, path, pair, mask) == EndCheck::kDone) return {std::move(path)};
-    grid.UnmarkCell(*end, kTargetShift, kTargetValue);
+    grid.UnmarkCell(*end, kMarkTarget);
     grid.KeepCellBits(kBeforeNextSearch);
   }
 }
 
 // The search of one connection on the pair, and the layer that the path takes.
 SearchOutcome RouteConnection(GridRouter& router, Point start, const LayerPair& pair) {
-  if (pair.vias) return SearchPath(router, start, kCellBothLayers, pair);
-  SearchOutcome first = SearchPath(router, start, kCellFirstLayer, pair);
+  if (pair.vias) return SearchPath(router, start, CellMark::kBothLayers, pair);
+  SearchOutcome first = SearchPath(router, start, CellMark::kFirstLayer, pair);
   if (first.broken || pair.single()) return first;
-  SearchOutcome second = SearchPath(router, start, kCellSecondLayer, pair);
+  SearchOutcome second = SearchPath(router, start, CellMark::kSecondLayer, pair);
   if (second.broken) return second;
   if (second.path) second.path->layer = 1;
   if (!first.path) return second;
@@ -275,15 +273,7 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
 
   grid.RouteForNet(net);
   const bool has_copper = MarkOwnCopper(router, net, pair);
-  kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
-  bool seeded = false;
-  for (int start = 1;;) {
-    const auto node = kernel.FindMarkedNode(net, {kNodeConnected, kNodeConnected}, start);
-    if (!node) break;
-    SeedNode(router, node->index);
-    seeded = true;
-    start = node->index + 1;
-  }
+  const bool seeded = SeedConnectedNodes(router, net, true);
 
   const auto route = [&](int first, int second, Point start_cell, bool records_failure) {
     const SearchOutcome outcome = RouteConnection(router, start_cell, pair);
@@ -313,7 +303,7 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
     const auto connection = kernel.NextTreeConnection();
     if (!connection) break;
     const Point start = router.CellOf(connection->added.at);
-    grid.MarkCell(start, kTargetShift, kTargetValue);
+    grid.MarkCell(start, kMarkTarget);
     route(connection->added.index, connection->in_tree.index, start, true);
   }
   return result;

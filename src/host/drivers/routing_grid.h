@@ -1,13 +1,8 @@
 // FLIMAR.BIN, the maze router: a grid of 50-mil cells, each holding a byte of marks, a path search
 // over two layers, and what the trace optimisation asks of the grid.
 //
-// Marking a cell ORs `value << operation` into its code. While routing the bits mean:
-//   4, 8  copper on the first and second layer of the pair
-//   16    a target that the last search could not reach
-//   32    a target: copper of the net being routed
-//   64    a hole (pin or via), closed on the layers where its pad has copper
-//   128   no via here or next to it
-// The optimisation gives the bits meanings of its own, one for each layer that it looks at.
+// Marking a cell ORs `value << operation` into its code; the bits are the CellMark of
+// kernel/routing_grid.h. A hole is closed on the layers where its pad has copper.
 //
 // The cells alone keep only the centre lines of nets a cell apart. So the grid also knows sizes,
 // as closures that the router interface works out from the board's copper: steps between cells,
