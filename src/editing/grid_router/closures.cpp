@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "editing/grid_router/closures.h"
 #include "editing/grid_router/copper.h"
 #include "editing/grid_router/grid_router.h"
 

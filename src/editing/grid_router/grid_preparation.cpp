@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/grid_router/closures.h"
 #include "editing/grid_router/copper.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
 #include "modules/tones.h"
 

@@ -2,6 +2,7 @@
 // vias, by a path that keeps close to their line.
 #include <utility>
 
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/path.h"
 
 namespace etchwork::editing::grid_router {

@@ -1,9 +1,12 @@
 #include "editing/grid_router/navisket.h"
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
+#include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "editing/grid_router/grid_router.h"
 #include "modules/command_table.h"
 #include "modules/integrity.h"
 #include "modules/menu_items.h"

@@ -1,6 +1,10 @@
 // The one-net command: the user picks pins, which make a new net (or join the net that a pin has),
 // and F9 routes it alone.
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
+#include "editing/grid_router/route_nets.h"
 #include "editing/net_assignment.h"
 #include "modules/integrity.h"
 #include "modules/tones.h"

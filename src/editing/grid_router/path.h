@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/route_nets.h"
 
 namespace etchwork::editing::grid_router {
 

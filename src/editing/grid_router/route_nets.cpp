@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
 #include "editing/grid_router/path.h"
+#include "editing/grid_router/route_nets.h"
 #include "modules/tones.h"
 
 namespace etchwork::editing::grid_router {
@@ -181,36 +185,6 @@ bool RoutePass(GridRouter& router, Mode mode, bool stop_at_failure) {
 }
 
 }  // namespace
-
-std::optional<int> LayerPair::IndexOf(Layer layer) const {
-  if (layer == first) return 0;
-  if (layer == second) return 1;
-  return std::nullopt;
-}
-
-int LayerPair::FirstMark() const {
-  switch (mode) {
-    case Mode::kSignal:
-      return 9;
-    case Mode::kSupply:
-      return 41;
-    case Mode::kMemory:
-      return 4;
-  }
-  return 0;
-}
-
-int LayerPair::SecondMark() const {
-  switch (mode) {
-    case Mode::kSignal:
-      return 10;
-    case Mode::kSupply:
-      return 42;
-    case Mode::kMemory:
-      return 8;
-  }
-  return 0;
-}
 
 bool ViasAllowed(const GridRouter& router, Mode mode) {
   switch (mode) {
