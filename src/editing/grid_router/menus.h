@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kernel/kernel.h"
+#include "modules/menu_items.h"
 
 namespace etchwork::editing::grid_router {
 
@@ -21,9 +22,8 @@ inline constexpr int kLayerNameMenu = 100;
 inline constexpr int kSignalLayerMenu = 101;
 inline constexpr int kMemoryLayerMenu = 103;
 inline constexpr int kNewNetMenu = 81;
+inline constexpr int kSelectPinItem = 18;  // Of the new net's menu: a click on the board.
 inline constexpr int kWindowEditMenu = 82;
-inline constexpr int kOnItem = 11;
-inline constexpr int kOffItem = 10;
 
 inline constexpr SymbolId kRouteWindow{-10012};
 inline constexpr Layer kWindowLayer = LayerOf(15);

@@ -70,18 +70,18 @@ void MarkSettingsMenus(GridRouter& router) {
   kernel.SelectMenuItem(OnOffItem(kSupplyMenu, settings.supplies));
   kernel.SelectMenuItem(OnOffItem(kMemoryMenu, settings.memory));
   kernel.SelectMenuItem(OnOffItem(kWindowMenu, settings.window));
-  for (int mode = 0; mode < 3; ++mode) {
+  for (int mode = 0; mode < kModeCount; ++mode) {
     kernel.SelectMenuItem(WidthItem(kSignalWidthMenu + mode, settings.width_index[mode]));
-    for (int layer = 1; layer <= 14; ++layer) {
+    for (int layer = kFirstMenuLayer; layer <= kLastMenuLayer; ++layer) {
       kernel.CheckMenuItem(LayerItem(kSignalLayerMenu + mode, LayerOf(layer)),
                            settings.layers[mode][layer]);
     }
   }
   // The width menus show the board's widths as they are now.
-  for (int index = 0; index < 16; ++index) {
+  for (int index = 0; index < kTraceWidthCount; ++index) {
     const std::string text = kernel.GetCellText(TraceWidthCell(index));
     for (int menu = kSignalWidthMenu; menu <= kMemoryWidthMenu; ++menu) {
-      kernel.SetCaption({menu, index + 2}, text);
+      kernel.SetCaption(WidthItem(menu, index), text);
     }
   }
 }
@@ -149,7 +149,7 @@ bool TakeSetting(GridRouter& router, const Event& event) {
 
   Kernel& kernel = router.kernel;
   RouterSettings& settings = router.settings;
-  const bool on = event.item - 10 != 0;
+  const bool on = event.item != kOffItem;
   switch (menu) {
     case kSignalViaMenu:
       settings.signal_vias = on;

@@ -142,7 +142,7 @@ void RouteNewNet(GridRouter& router) {
         return RedrawNets(router);
       } else if (TakeSetting(router, event)) {
         continue;
-      } else if (event.ready && event.menu == kNewNetMenu && event.item == 18) {
+      } else if (event.ready && event.menu == kNewNetMenu && event.item == kSelectPinItem) {
         PickPin(router, *nets, event.at, added);
       }
       if (next) RedrawNets(router);

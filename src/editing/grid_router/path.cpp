@@ -36,6 +36,9 @@ void AssignLayers(std::vector<PathElement>& elements) {
   }
 }
 
+// The indices in the pair of the layers where a pin's pad has copper, a bit for each.
+constexpr int kBothIndices = 0b11;
+
 int PadLayersOnPair(Kernel& kernel, PinId pin, const LayerPair& pair) {
   const int layers = PadLayers(kernel, pin);
   return ((layers & LayerBit(pair.first)) != 0 ? 1 : 0) |
@@ -51,7 +54,7 @@ bool FitPinLayers(Kernel& kernel, std::vector<PathElement>& elements, const Laye
   const std::size_t n = elements.size();
   if (n < 2) return true;
   const auto pads = [&](const PathElement& element) {
-    return element.pin ? PadLayersOnPair(kernel, *element.pin, pair) : 3;
+    return element.pin ? PadLayersOnPair(kernel, *element.pin, pair) : kBothIndices;
   };
   const int first_pads = pads(elements.front());
   const int last_pads = pads(elements.back());

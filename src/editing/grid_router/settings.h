@@ -9,6 +9,11 @@
 namespace etchwork::editing::grid_router {
 
 enum class Mode { kSignal = 0, kSupply = 1, kMemory = 2 };
+inline constexpr int kModeCount = 3;
+
+// The layers that the layer menus offer.
+inline constexpr int kFirstMenuLayer = 1;
+inline constexpr int kLastMenuLayer = 14;
 
 // A net's kind as the lists keep it.
 inline constexpr int kSignalKind = 0;
@@ -21,10 +26,10 @@ struct RouterSettings {
   bool window = false;
   bool signal_vias = true;
   bool supply_vias = true;
-  std::array<int, 3> width_index = {2, 4, 2};  // By mode.
+  std::array<int, kModeCount> width_index = {2, 4, 2};  // By mode.
   // By mode, for layers 0 to 15.
-  std::array<std::array<bool, kLayerCount>, 3> layers = [] {
-    std::array<std::array<bool, kLayerCount>, 3> all{};
+  std::array<std::array<bool, kLayerCount>, kModeCount> layers = [] {
+    std::array<std::array<bool, kLayerCount>, kModeCount> all{};
     for (auto& mode : all) {
       mode[LayerNumber(Layer::kComponent)] = true;
       mode[LayerNumber(Layer::kSolder)] = true;
