@@ -58,6 +58,19 @@ std::optional<Point> RoutingGridCalls::NextCorner() {
   return Point{binding_.event().x, binding_.event().y};
 }
 
+void RoutingGridCalls::MarkPad(Point cell, int layers) {
+  binding_.Call(Service::kCallModule, RouteCode::kModuleFunction22, cell.x, cell.y, layers);
+}
+
+void RoutingGridCalls::CloseCell(Point cell, NetId net, int what) {
+  binding_.Call(Service::kCallModule, RouteCode::kModuleFunction23, cell.x, cell.y, net.number(),
+                what);
+}
+
+void RoutingGridCalls::RouteForNet(NetId net) {
+  binding_.Call(Service::kCallModule, RouteCode::kModuleFunction24, net.number());
+}
+
 MemoryRoute RoutingGridCalls::FindMemoryPath(Point target, int first_mark, int second_mark) {
   binding_.Call(Service::kCallModule, RouteCode::kModuleFunction30, target.x, target.y, first_mark,
                 second_mark);

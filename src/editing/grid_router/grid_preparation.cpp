@@ -1,22 +1,18 @@
 // The grid before a search: pins, vias, the outline and the traces of the board, as cells.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/grid_router/closures.h"
+#include "editing/grid_router/copper.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
 #include "modules/tones.h"
 
 namespace etchwork::editing::grid_router {
 namespace {
 
-constexpr int kHoleShift = 6;
-constexpr int kMarkShift = 2;
-constexpr int kTargetShift = 4;
-constexpr int kPinValue = 1;
-constexpr int kViaValue = 19;
-constexpr int kBothLayersValue = 3;
-constexpr int kMetCopperValue = 2;
-constexpr int kOutsidePairValue = 32;
-constexpr int kSupplyValue = 32;
+constexpr int kSupplyValue = 32;  // With the layer code of a supply trace: no via beside it.
 
 constexpr Sound kPreprocessingClick{100, kClockTick};
 
@@ -24,28 +20,25 @@ int RoundedCells(int mils) {
   return static_cast<int>(std::floor(static_cast<double>(mils) / kPitch + 0.5));
 }
 
-// A pin well away from its cell's centre reaches into the next cell, where a trace would touch it:
-// that cell is closed too.
-void MarkPinOffGrid(GridRouter& router, Point at, Point cell) {
-  const Point off = at - router.PlaceOf(cell);
-  const auto side = [](int mils) { return 4 * mils > kPitch ? 1 : 4 * mils < -kPitch ? -1 : 0; };
-  const Point toward{side(off.x), side(off.y)};
-  if (toward == Point{0, 0}) return;
-  for (const Point step : {Point{toward.x, 0}, Point{0, toward.y}, toward}) {
-    if (step != Point{0, 0}) router.grid.MarkCell(cell + step, kHoleShift, kPinValue);
-  }
-}
-
-void MarkPins(GridRouter& router) {
+// A pin is a hole on the layers of the pair where its pad has copper; a pad on one side only is
+// neither reached nor in the way on the other.
+void MarkPins(GridRouter& router, const LayerPair& pair) {
   Kernel& kernel = router.kernel;
+  const int first = LayerBit(pair.first);
+  const int second = pair.single() ? 0 : LayerBit(pair.second);
   int row_changes = 0;
   int column_changes = 0;
   std::optional<Point> previous;
   for (const Component& component : kernel.Components()) {
     for (const PadRecord& pad : kernel.ComponentPins(component.id)) {
       const Point cell = router.CellOf(pad.at);
-      router.grid.MarkCell(cell, kHoleShift, kPinValue);
-      MarkPinOffGrid(router, pad.at, cell);
+      const int layers = PadLayers(PadCopper(kernel, component, pad));
+      if ((layers & first) != 0 && (second == 0 || (layers & second) != 0)) {
+        router.grid.MarkCell(cell, kMarkPin);
+      } else {
+        router.grid.MarkPad(cell, ((layers & first) != 0 ? CellMark::kFirstLayer : 0) |
+                                      ((layers & second) != 0 ? CellMark::kSecondLayer : 0));
+      }
       if (previous) {
         row_changes += cell.y != previous->y;
         column_changes += cell.x != previous->x;
@@ -58,7 +51,7 @@ void MarkPins(GridRouter& router) {
 
 void MarkVias(GridRouter& router) {
   for (const Via& via : router.kernel.Vias()) {
-    router.grid.MarkCell(router.CellOf(via.at), kMarkShift, kViaValue);
+    router.grid.MarkCell(router.CellOf(via.at), kMarkVia);
   }
 }
 
@@ -67,13 +60,13 @@ void MarkBoardOutline(GridRouter& router) {
   if (const auto outline = router.kernel.GetBoardOutline()) {
     grid.MovePen({0, 0});
     for (const TracePoint& point : router.kernel.TracePoints(outline->trace)) {
-      grid.MarkLine(router.CellOf(point.at), kMarkShift, kBothLayersValue);
+      grid.MarkLine(router.CellOf(point.at), kMarkBothLayers);
     }
   }
   const Point far = router.cells.size + Point{1, 1};
   grid.MovePen({0, 0});
   for (const Point corner : {Point{0, far.y}, far, Point{far.x, 0}, Point{0, 0}}) {
-    grid.MarkLine(corner, kMarkShift, kBothLayersValue);
+    grid.MarkLine(corner, kMarkBothLayers);
   }
 }
 
@@ -92,18 +85,18 @@ void MarkSignalTrace(GridRouter& router, const Trace& trace, const LayerPair& pa
     const auto index = pair.IndexOf(from.layer);
     if (!index) {
       grid.MovePen(start);
-      grid.MarkLine(end, kMarkShift, kOutsidePairValue);
+      grid.MarkLine(end, kMarkOutsidePair);
       after_pair_segment = false;
       continue;
     }
     if (pair.vias) {
-      grid.MarkCell(end, kMarkShift, kBothLayersValue);
-      if (!after_pair_segment) grid.MarkCell(start, kMarkShift, kBothLayersValue);
+      grid.MarkCell(end, kMarkBothLayers);
+      if (!after_pair_segment) grid.MarkCell(start, kMarkBothLayers);
     }
     after_pair_segment = true;
     grid.MovePen(start);
-    if (grid.MarkLine(end, kMarkShift, (*index + 1) | supply)) {
-      grid.MarkCell(end, kHoleShift, kMetCopperValue);
+    if (grid.MarkLine(end, kLayerShift, (*index + 1) | supply)) {
+      grid.MarkCell(end, kMarkNoVia);
     }
   }
 }
@@ -116,15 +109,21 @@ void MarkMemoryTrace(GridRouter& router, const Trace& trace, const LayerPair& pa
     const auto index = pair.IndexOf(from.layer);
     const int code = index ? *index + 1 : 0;
     grid.MovePen(start);
-    if (!grid.MarkLine(end, kMarkShift, code)) continue;
+    if (!grid.MarkLine(end, kLayerShift, code)) continue;
     const int dx = end.x - start.x;
     const int dy = end.y - start.y;
     if (std::abs(dx) + std::abs(dy) > 2) continue;
     int value = (dx > 0) == (dy > 0) ? 0 : 4 * code;
     value |= code | kSupplyValue;
-    grid.MarkCell(start, kMarkShift, value);
-    grid.MarkCell(end, kMarkShift, value);
+    grid.MarkCell(start, kLayerShift, value);
+    grid.MarkCell(end, kLayerShift, value);
   }
+}
+
+// The grid serves the supply and the signal nets alike, so it keeps room for the wider.
+int WidestTrack(GridRouter& router) {
+  return std::max(
+      {router.Width(Mode::kSignal), router.Width(Mode::kSupply), router.Width(Mode::kMemory)});
 }
 
 void ShowRouteStatus(GridRouter& router, const LayerPair& pair) {
@@ -203,7 +202,7 @@ void MarkTrace(GridRouter& router, TraceId trace, const LayerPair& pair) {
 
 void PrepareGrid(GridRouter& router, const LayerPair& pair) {
   ShowRouteStatus(router, pair);
-  const Preparation wanted{pair, router.settings.window};
+  const Preparation wanted{pair, router.settings.window, WidestTrack(router)};
   if (router.prepared && *router.prepared == wanted) return;
 
   for (int twice = 0; twice < 2; ++twice) {
@@ -216,10 +215,11 @@ void PrepareGrid(GridRouter& router, const LayerPair& pair) {
   if (!router.grid.NewGrid(router.cells.size.x, router.cells.size.y)) return;
   router.prepared = wanted;
 
-  MarkPins(router);
+  MarkPins(router, pair);
   MarkVias(router);
   MarkBoardOutline(router);
   MarkTraces(router, pair);
+  CloseAroundCopper(router, pair, wanted.width);
 }
 
 }  // namespace etchwork::editing::grid_router

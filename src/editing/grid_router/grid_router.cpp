@@ -1,4 +1,5 @@
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
 
 #include "modules/menu_items.h"
 #include "modules/tones.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
 
 namespace etchwork::editing::grid_router {
 namespace {

@@ -2,6 +2,7 @@
 // vias, by a path that keeps close to their line.
 #include <utility>
 
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/path.h"
 
 namespace etchwork::editing::grid_router {
@@ -12,16 +13,8 @@ NetResult RouteConnectionsMemory(GridRouter& router, NetId net, const LayerPair&
   NetResult result;
   if (!kernel.FindMarkedNode(net, {0, kNodeConnected}) || !kernel.BeginNetTree(net)) return result;
 
-  kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
-  bool seeded = false;
-  for (int start = 1;;) {
-    const auto node = kernel.FindMarkedNode(net, {kNodeConnected, kNodeConnected}, start);
-    if (!node) break;
-    kernel.SetNodeMarks(kTreeNet, node->index, {kNodeConnected, kNodeConnected});
-    seeded = true;
-    start = node->index + 1;
-  }
-  if (!seeded) kernel.SetNodeMarks(kTreeNet, 1, {kNodeConnected, kNodeConnected});
+  grid.RouteForNet(net);
+  if (!SeedConnectedNodes(router, net, false)) SeedNode(router, 1, false);
 
   const int first_mark = pair.FirstMark();
   const int second_mark = pair.single() ? first_mark : pair.SecondMark();

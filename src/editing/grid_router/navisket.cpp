@@ -1,9 +1,12 @@
 #include "editing/grid_router/navisket.h"
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
+#include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "editing/grid_router/grid_router.h"
 #include "modules/command_table.h"
 #include "modules/integrity.h"
 #include "modules/menu_items.h"
@@ -19,6 +22,9 @@ constexpr ProgramOptions kProgram = {
 };
 
 constexpr Sound kGiveUpTone{2000, kClockTick};
+
+// Made empty at every start for the routing module's own use; nothing here reads it.
+constexpr SlotId kModuleWorkSlot{10014};
 
 void RouteAllNets(GridRouter& router) { RouteAll(router, false); }
 void RouteUntilFail(GridRouter& router) { RouteAll(router, true); }
@@ -64,18 +70,18 @@ void MarkSettingsMenus(GridRouter& router) {
   kernel.SelectMenuItem(OnOffItem(kSupplyMenu, settings.supplies));
   kernel.SelectMenuItem(OnOffItem(kMemoryMenu, settings.memory));
   kernel.SelectMenuItem(OnOffItem(kWindowMenu, settings.window));
-  for (int mode = 0; mode < 3; ++mode) {
+  for (int mode = 0; mode < kModeCount; ++mode) {
     kernel.SelectMenuItem(WidthItem(kSignalWidthMenu + mode, settings.width_index[mode]));
-    for (int layer = 1; layer <= 14; ++layer) {
+    for (int layer = kFirstMenuLayer; layer <= kLastMenuLayer; ++layer) {
       kernel.CheckMenuItem(LayerItem(kSignalLayerMenu + mode, LayerOf(layer)),
                            settings.layers[mode][layer]);
     }
   }
   // The width menus show the board's widths as they are now.
-  for (int index = 0; index < 16; ++index) {
+  for (int index = 0; index < kTraceWidthCount; ++index) {
     const std::string text = kernel.GetCellText(TraceWidthCell(index));
     for (int menu = kSignalWidthMenu; menu <= kMemoryWidthMenu; ++menu) {
-      kernel.SetCaption({menu, index + 2}, text);
+      kernel.SetCaption(WidthItem(menu, index), text);
     }
   }
 }
@@ -113,8 +119,8 @@ Event WaitForCommand(GridRouter& router) {
 
 void StartUp(GridRouter& router) {
   Kernel& kernel = router.kernel;
-  kernel.DeleteSlot(SlotId(10014));
-  kernel.CreateSlot(SlotId(10014), "ROUTWORK");
+  kernel.DeleteSlot(kModuleWorkSlot);
+  kernel.CreateSlot(kModuleWorkSlot, "ROUTWORK");
 
   if (!LoadRoutingModule(router)) GiveUp(router, "MODULE FLIMAR.BIN NOT FOUND");
   router.frame.LoadMenuFiles("NAVISKET");
@@ -143,7 +149,7 @@ bool TakeSetting(GridRouter& router, const Event& event) {
 
   Kernel& kernel = router.kernel;
   RouterSettings& settings = router.settings;
-  const bool on = event.item - 10 != 0;
+  const bool on = event.item != kOffItem;
   switch (menu) {
     case kSignalViaMenu:
       settings.signal_vias = on;

@@ -1,6 +1,10 @@
 // The one-net command: the user picks pins, which make a new net (or join the net that a pin has),
 // and F9 routes it alone.
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
+#include "editing/grid_router/route_nets.h"
 #include "editing/net_assignment.h"
 #include "modules/integrity.h"
 #include "modules/tones.h"
@@ -42,8 +46,12 @@ void PickPin(GridRouter& router, NetAssignment& nets, Point cursor, int& added) 
   const PinId pin = hit->pin;
   if (const auto node = kernel.FindPadNet(pin); node && kernel.GetNetName(node->net)) {
     const NetClaim claim = nets.ClaimOn(node->net);
-    if (claim.kind == NetClaim::Kind::kConflict ||
-        (claim.kind == NetClaim::Kind::kQuestion && !Confirm(router, claim.text))) {
+    if (claim.kind == NetClaim::Kind::kConflict) {
+      kernel.DrawNetConnections(node->net);
+      router.dialogue.ShowStatusNote("SELECT NEXT");
+      return router.dialogue.AlertMessage(claim.text);
+    }
+    if (claim.kind == NetClaim::Kind::kQuestion && !Confirm(router, claim.text)) {
       return router.dialogue.AlertMessage("SELECT NEXT");
     }
     if (claim.kind == NetClaim::Kind::kQuestion) nets.Take(node->net);
@@ -134,7 +142,7 @@ void RouteNewNet(GridRouter& router) {
         return RedrawNets(router);
       } else if (TakeSetting(router, event)) {
         continue;
-      } else if (event.ready && event.menu == kNewNetMenu && event.item == 18) {
+      } else if (event.ready && event.menu == kNewNetMenu && event.item == kSelectPinItem) {
         PickPin(router, *nets, event.at, added);
       }
       if (next) RedrawNets(router);

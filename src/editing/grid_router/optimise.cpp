@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
 #include "kernel/plane.h"
 #include "modules/integrity.h"

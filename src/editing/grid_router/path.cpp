@@ -2,15 +2,11 @@
 
 #include <cstdlib>
 
+#include "editing/grid_router/copper.h"
 #include "modules/integrity.h"
 
 namespace etchwork::editing::grid_router {
 namespace {
-
-constexpr int kHoleShift = 6;
-constexpr int kMarkShift = 2;
-constexpr int kTargetShift = 4;
-constexpr int kTargetValue = 2;
 
 int Steps(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
@@ -40,6 +36,88 @@ void AssignLayers(std::vector<PathElement>& elements) {
   }
 }
 
+// The indices in the pair of the layers where a pin's pad has copper, a bit for each.
+constexpr int kBothIndices = 0b11;
+
+int PadLayersOnPair(Kernel& kernel, PinId pin, const LayerPair& pair) {
+  const int layers = PadLayers(kernel, pin);
+  return ((layers & LayerBit(pair.first)) != 0 ? 1 : 0) |
+         ((layers & LayerBit(pair.second)) != 0 ? 2 : 0);
+}
+
+bool HasIndex(int indices, int index) { return (indices & (1 << index)) != 0; }
+
+// A short step at a pin may have been given the layer of the run beyond it, where the pin's pad
+// may have no copper: it then takes the pad's layer, and the corner between gets a via, which a
+// corner has room for. False when the pin cannot be joined so.
+bool FitPinLayers(Kernel& kernel, std::vector<PathElement>& elements, const LayerPair& pair) {
+  const std::size_t n = elements.size();
+  if (n < 2) return true;
+  const auto pads = [&](const PathElement& element) {
+    return element.pin ? PadLayersOnPair(kernel, *element.pin, pair) : kBothIndices;
+  };
+  const int first_pads = pads(elements.front());
+  const int last_pads = pads(elements.back());
+  if (n == 2) {
+    if (HasIndex(first_pads & last_pads, elements[0].layer)) return true;
+    if (!HasIndex(first_pads & last_pads, 1 - elements[0].layer)) return false;
+    elements[0].layer = 1 - elements[0].layer;
+    return true;
+  }
+  const auto short_step = [&](std::size_t k) {
+    return pair.vias && Steps(elements[k].cell, elements[k + 1].cell) == 1;
+  };
+  if (!HasIndex(first_pads, elements[0].layer)) {
+    if (!short_step(0) || !HasIndex(first_pads, 1 - elements[0].layer)) return false;
+    elements[0].layer = 1 - elements[0].layer;
+    elements[1].via = true;
+  }
+  PathElement& before_last = elements[n - 2];
+  if (!HasIndex(last_pads, before_last.layer)) {
+    if (!short_step(n - 2) || !HasIndex(last_pads, 1 - before_last.layer)) return false;
+    before_last.layer = 1 - before_last.layer;
+    before_last.via = before_last.via || elements[n - 3].layer != before_last.layer;
+  }
+  return true;
+}
+
+// Where a pin lies off the grid line of its cell, the track leaves it by a short square step onto
+// that line, towards the next point.
+std::optional<Point> FootOf(Kernel& kernel, const PathElement& pin, Point pin_centre,
+                            Point next_cell) {
+  const auto pad = kernel.GetComponentPin(*pin.pin);
+  if (!pad) return std::nullopt;
+  Point foot = pad->at;
+  if (next_cell == pin.cell) return std::nullopt;
+  if (next_cell.y == pin.cell.y) foot.y = pin_centre.y;
+  if (next_cell.x == pin.cell.x) foot.x = pin_centre.x;
+  if (foot == pad->at) return std::nullopt;
+  return foot;
+}
+
+// The pin of points[k], with the step onto the grid, and its node connected when the track meets
+// the pad on a layer where the pad has copper.
+void WritePin(GridRouter& router, NetId net, TraceId trace, const std::vector<PathElement>& points,
+              std::size_t k, const LayerPair& pair) {
+  Kernel& kernel = router.kernel;
+  const PathElement& element = points[k];
+  const bool last = k > 0 && k + 1 == points.size();
+  const int layer = last ? points[k - 1].layer : element.layer;
+  const auto node = kernel.FindNetNode(net, *element.pin);
+  if (node && (node->marks & kNodeConnected) == 0 &&
+      HasIndex(PadLayersOnPair(kernel, *element.pin, pair), layer)) {
+    kernel.SetNodeMarks(net, node->index, {kNodeConnected, kNodeConnected});
+    ++router.counts.routed;
+  }
+  const int width = router.Width(pair.mode);
+  const auto foot = points.size() < 2 ? std::nullopt
+                                      : FootOf(kernel, element, router.PlaceOf(element.cell),
+                                               points[last ? k - 1 : k + 1].cell);
+  if (foot && last) kernel.AddTracePoint(trace, Anchor::At(*foot), pair.LayerAt(layer), width);
+  kernel.AddTracePoint(trace, Anchor::On(*element.pin), pair.LayerAt(element.layer), width);
+  if (foot && !last) kernel.AddTracePoint(trace, Anchor::At(*foot), pair.LayerAt(layer), width);
+}
+
 }  // namespace
 
 bool MarkOwnCopper(GridRouter& router, NetId net, const LayerPair& pair) {
@@ -50,11 +128,11 @@ bool MarkOwnCopper(GridRouter& router, NetId net, const LayerPair& pair) {
     for (const TracePoint& point : router.kernel.TracePoints(trace.id)) {
       const Point cell = router.CellOf(point.at);
       if (point.kind == PointKind::kVia) {
-        grid.MarkCell(cell, kTargetShift, kTargetValue);
+        grid.MarkCell(cell, kMarkTarget);
         marked = true;
       }
       if (layer && pair.IndexOf(*layer)) {
-        grid.MarkLine(cell, kTargetShift, kTargetValue);
+        grid.MarkLine(cell, kMarkTarget);
         marked = true;
       } else {
         grid.MovePen(cell);
@@ -65,12 +143,26 @@ bool MarkOwnCopper(GridRouter& router, NetId net, const LayerPair& pair) {
   return marked;
 }
 
-Point SeedNode(GridRouter& router, int node) {
+Point SeedNode(GridRouter& router, int node, bool as_target) {
   const auto tree_node = router.kernel.GetTreeNode(node);
   const Point cell = tree_node ? router.CellOf(tree_node->at) : Point{};
-  if (tree_node) router.grid.MarkCell(cell, kTargetShift, kTargetValue);
+  if (tree_node && as_target) router.grid.MarkCell(cell, kMarkTarget);
   router.kernel.SetNodeMarks(kTreeNet, node, {kNodeConnected, kNodeConnected});
   return cell;
+}
+
+bool SeedConnectedNodes(GridRouter& router, NetId net, bool as_targets) {
+  Kernel& kernel = router.kernel;
+  kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
+  bool seeded = false;
+  for (int start = 1;;) {
+    const auto node = kernel.FindMarkedNode(net, {kNodeConnected, kNodeConnected}, start);
+    if (!node) break;
+    SeedNode(router, node->index, as_targets);
+    seeded = true;
+    start = node->index + 1;
+  }
+  return seeded;
 }
 
 std::vector<PathElement> BuildPointList(GridRouter& router, NetId net, int start_node,
@@ -97,6 +189,7 @@ std::vector<PathElement> BuildPointList(GridRouter& router, NetId net, int start
     AssignLayers(elements);
     elements.back() = last;
   }
+  if (!FitPinLayers(kernel, elements, pair)) elements.clear();
   return elements;
 }
 
@@ -110,23 +203,18 @@ std::optional<TraceId> WriteTrace(GridRouter& router, NetId net,
   NoteBoardChanged(kernel);
 
   const int width = router.Width(pair.mode);
-  for (const PathElement& element : points) {
-    Anchor anchor;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const PathElement& element = points[k];
     if (element.pin) {
-      anchor = Anchor::On(*element.pin);
-      const auto node = kernel.FindNetNode(net, *element.pin);
-      if (node && (node->marks & kNodeConnected) == 0) {
-        kernel.SetNodeMarks(net, node->index, {kNodeConnected, kNodeConnected});
-        ++router.counts.routed;
-      }
-    } else {
-      const Point at = router.PlaceOf(element.cell);
-      std::optional<ViaId> via;
-      if (const auto found = kernel.FindViaInBox(PickWindow::Around(at, 1))) via = found->id;
-      if (!via && element.via) via = kernel.CreateVia(at);
-      anchor = via ? Anchor::On(*via) : Anchor::At(at);
+      WritePin(router, net, *trace, points, k, pair);
+      continue;
     }
-    kernel.AddTracePoint(*trace, anchor, pair.LayerAt(element.layer), width);
+    const Point at = router.PlaceOf(element.cell);
+    std::optional<ViaId> via;
+    if (const auto found = kernel.FindViaInBox(PickWindow::Around(at, 1))) via = found->id;
+    if (!via && element.via) via = kernel.CreateVia(at);
+    kernel.AddTracePoint(*trace, via ? Anchor::On(*via) : Anchor::At(at),
+                         pair.LayerAt(element.layer), width);
   }
   if (!follow_in_grid || points.empty()) return trace;
 
@@ -140,8 +228,8 @@ std::optional<TraceId> WriteTrace(GridRouter& router, NetId net,
     if (!pair.vias && mark != 0) {
       mark = points[k - 1].layer == 0 ? pair.FirstMark() : pair.SecondMark();
     }
-    grid.MarkLine(to, kMarkShift, mark);
-    grid.MarkCell(to, kHoleShift, points[k].via ? 1 : 0);
+    grid.MarkLine(to, kLayerShift, mark);
+    grid.MarkCell(to, kMarkPin.shift, points[k].via ? 1 : 0);
   }
   return trace;
 }

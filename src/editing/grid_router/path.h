@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/route_nets.h"
 
 namespace etchwork::editing::grid_router {
 
@@ -26,8 +27,11 @@ struct PathElement {
 // Marks the net's copper on the pair as the targets of its searches. True when it has any.
 bool MarkOwnCopper(GridRouter& router, NetId net, const LayerPair& pair);
 
-// A node of the tree net joins the tree, and its cell becomes a target. Gives the cell.
-Point SeedNode(GridRouter& router, int node);
+// A node of the tree net joins the tree, and its cell becomes a target when asked. Gives the cell.
+Point SeedNode(GridRouter& router, int node, bool as_target = true);
+
+// The tree of the net begins with its connected nodes. False when none is connected.
+bool SeedConnectedNodes(GridRouter& router, NetId net, bool as_targets);
 
 // The start pin, the corners with their layers and vias, and the end: a pin of the net when one
 // is there, which then becomes `end_node`.

@@ -3,23 +3,25 @@
 #include <cstdlib>
 #include <utility>
 
+#include "editing/grid_router/commands.h"
+#include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
+#include "editing/grid_router/lists.h"
 #include "editing/grid_router/path.h"
+#include "editing/grid_router/route_nets.h"
 #include "modules/tones.h"
 
 namespace etchwork::editing::grid_router {
 namespace {
 
-constexpr int kTargetShift = 4;
-constexpr int kTargetValue = 2;
 constexpr int kSupplySearch = 1;
 
 // The masks of the end check, by the kind of net.
-constexpr int kSignalCellMask = 224;
-constexpr int kSignalConflictMask = 192;
-constexpr int kSupplyCellMask = 96;
-constexpr int kSupplyConflictMask = 64;
-constexpr int kOwnHole = 96;
+constexpr int kSignalCellMask = CellMark::kNoVia | CellMark::kHole | CellMark::kTarget;
+constexpr int kSignalConflictMask = CellMark::kNoVia | CellMark::kHole;
+constexpr int kSupplyCellMask = CellMark::kHole | CellMark::kTarget;
+constexpr int kSupplyConflictMask = CellMark::kHole;
+constexpr int kOwnHole = CellMark::kHole | CellMark::kTarget;
 
 int Steps(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
@@ -37,13 +39,13 @@ enum class EndCheck { kDone, kRefused };
 EndCheck CheckPathEnd(GridRouter& router, Path& path, const LayerPair& pair, int mask) {
   RoutingGridCalls& grid = router.grid;
   const int code = grid.GetCell(path.end);
-  if ((code & kCellHole) != 0) return EndCheck::kDone;
+  if ((code & CellMark::kHole) != 0) return EndCheck::kDone;
   const bool supply = pair.mode == Mode::kSupply;
   const int cell_mask = supply ? kSupplyCellMask : kSignalCellMask;
   const int conflict_mask = !pair.vias ? 0 : supply ? kSupplyConflictMask : kSignalConflictMask;
-  if ((code & kCellBothLayers) == kCellBothLayers) return EndCheck::kRefused;
+  if ((code & CellMark::kBothLayers) == CellMark::kBothLayers) return EndCheck::kRefused;
 
-  bool conflict = !pair.vias && mask != (code & kCellBothLayers);
+  bool conflict = !pair.vias && mask != (code & CellMark::kBothLayers);
   std::optional<Point> joinable;
   const Point end = path.end;
   for (const Point step : {Point{0, 1}, Point{0, -1}, Point{1, 0}, Point{-1, 0}}) {
@@ -82,17 +84,17 @@ SearchOutcome SearchPath(GridRouter& router, Point start, int mask, const LayerP
     while (const auto corner = grid.NextCorner())
       path.corners.insert(path.corners.begin(), *corner);
     if (CheckPathEnd(router, path, pair, mask) == EndCheck::kDone) return {std::move(path)};
-    grid.UnmarkCell(*end, kTargetShift, kTargetValue);
+    grid.UnmarkCell(*end, kMarkTarget);
     grid.KeepCellBits(kBeforeNextSearch);
   }
 }
 
 // The search of one connection on the pair, and the layer that the path takes.
 SearchOutcome RouteConnection(GridRouter& router, Point start, const LayerPair& pair) {
-  if (pair.vias) return SearchPath(router, start, kCellBothLayers, pair);
-  SearchOutcome first = SearchPath(router, start, kCellFirstLayer, pair);
+  if (pair.vias) return SearchPath(router, start, CellMark::kBothLayers, pair);
+  SearchOutcome first = SearchPath(router, start, CellMark::kFirstLayer, pair);
   if (first.broken || pair.single()) return first;
-  SearchOutcome second = SearchPath(router, start, kCellSecondLayer, pair);
+  SearchOutcome second = SearchPath(router, start, CellMark::kSecondLayer, pair);
   if (second.broken) return second;
   if (second.path) second.path->layer = 1;
   if (!first.path) return second;
@@ -184,36 +186,6 @@ bool RoutePass(GridRouter& router, Mode mode, bool stop_at_failure) {
 
 }  // namespace
 
-std::optional<int> LayerPair::IndexOf(Layer layer) const {
-  if (layer == first) return 0;
-  if (layer == second) return 1;
-  return std::nullopt;
-}
-
-int LayerPair::FirstMark() const {
-  switch (mode) {
-    case Mode::kSignal:
-      return 9;
-    case Mode::kSupply:
-      return 41;
-    case Mode::kMemory:
-      return 4;
-  }
-  return 0;
-}
-
-int LayerPair::SecondMark() const {
-  switch (mode) {
-    case Mode::kSignal:
-      return 10;
-    case Mode::kSupply:
-      return 42;
-    case Mode::kMemory:
-      return 8;
-  }
-  return 0;
-}
-
 bool ViasAllowed(const GridRouter& router, Mode mode) {
   switch (mode) {
     case Mode::kSignal:
@@ -273,16 +245,9 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
   NetResult result;
   if (!kernel.FindMarkedNode(net, {0, kNodeConnected}) || !kernel.BeginNetTree(net)) return result;
 
+  grid.RouteForNet(net);
   const bool has_copper = MarkOwnCopper(router, net, pair);
-  kernel.SetNetNodeMarks(kTreeNet, {0, kNodeConnected});
-  bool seeded = false;
-  for (int start = 1;;) {
-    const auto node = kernel.FindMarkedNode(net, {kNodeConnected, kNodeConnected}, start);
-    if (!node) break;
-    SeedNode(router, node->index);
-    seeded = true;
-    start = node->index + 1;
-  }
+  const bool seeded = SeedConnectedNodes(router, net, true);
 
   const auto route = [&](int first, int second, Point start_cell, bool records_failure) {
     const SearchOutcome outcome = RouteConnection(router, start_cell, pair);
@@ -290,9 +255,9 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
     const bool success = outcome.path.has_value();
     std::optional<TraceId> trace;
     int end_node = second;
-    if (success) {
-      const std::vector<PathElement> points =
-          BuildPointList(router, net, first, *outcome.path, pair, end_node);
+    std::vector<PathElement> points;
+    if (success) points = BuildPointList(router, net, first, *outcome.path, pair, end_node);
+    if (!points.empty()) {
       trace = WriteTrace(router, net, points, pair);
       // The path may have ended on another pin, or on copper short of the second one.
       UpdateFailedList(router, net, {first, second, end_node}, true);
@@ -312,7 +277,7 @@ NetResult RouteConnections(GridRouter& router, NetId net, const LayerPair& pair)
     const auto connection = kernel.NextTreeConnection();
     if (!connection) break;
     const Point start = router.CellOf(connection->added.at);
-    grid.MarkCell(start, kTargetShift, kTargetValue);
+    grid.MarkCell(start, kMarkTarget);
     route(connection->added.index, connection->in_tree.index, start, true);
   }
   return result;

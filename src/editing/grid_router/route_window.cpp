@@ -1,5 +1,6 @@
 // The route window: a rectangle of the board to which routing can be confined. It is a symbol of
 // its own, drawn on layer 15, and hidden while it is not in use.
+#include "editing/grid_router/commands.h"
 #include "editing/grid_router/grid_router.h"
 #include "modules/view_control.h"
 

@@ -1,5 +1,7 @@
 #include "host/drivers/routing_grid.h"
 
+#include "kernel/routing_grid.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -8,26 +10,28 @@
 namespace etchwork::host {
 namespace {
 
-constexpr int kFirstLayer = 4;
-constexpr int kSecondLayer = 8;
-constexpr int kBothLayers = kFirstLayer | kSecondLayer;
-constexpr int kUnreachable = 16;
-constexpr int kTarget = 32;
-constexpr int kHole = 64;
-constexpr int kNoVia = 128;
-constexpr int kVisible = 0xFF;
-
 // Hidden from the programs, and cleared only by a new grid.
 constexpr int kBuried = 0x100;
 constexpr int kLoose = 0x200;
+// A hole whose pad has copper only on the layers named here; a hole without kPadKnown has copper
+// on both.
+constexpr int kPadKnown = 0x2000;
+constexpr int kPadFirst = 0x4000;
+constexpr int kPadSecond = 0x8000;
 
-constexpr int kMarkOperation = 2;
-constexpr int kBuriedValue = 32;
-constexpr int kOutlineValue = 3;
 constexpr int kSupplyMode = 1;
+
+// What a path costs: each step, each corner (where a path on both layers may get a via), and a
+// first step against the pins' preferred direction.
+constexpr int kStepCost = 1;
+constexpr int kCornerCost = 2;
+constexpr int kViaCornerCost = 10;
+constexpr int kAgainstPreferenceCost = 1;
 
 // Directions: right, up, left, down.
 constexpr Point kSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+constexpr Point kEightSteps[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                  {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 constexpr int Reverse(int direction) { return (direction + 2) % 4; }
 constexpr bool IsHorizontal(int direction) { return direction % 2 == 0; }
 
@@ -88,6 +92,10 @@ bool RoutingGrid::Reset(int width, int height) {
   width_ = width;
   height_ = height;
   cells_.assign(static_cast<std::size_t>(width + 2) * (height + 2), 0);
+  closures_.clear();
+  closed_.clear();
+  closures_known_ = true;
+  routed_net_ = -1;
   pen_ = {};
   corners_.clear();
   record_.clear();
@@ -97,7 +105,8 @@ bool RoutingGrid::Reset(int width, int height) {
 }
 
 void RoutingGrid::KeepBits(int mask) {
-  const std::uint16_t keep = static_cast<std::uint16_t>((mask & kVisible) | ~kVisible);
+  const std::uint16_t keep =
+      static_cast<std::uint16_t>((mask & CellMark::kVisible) | ~CellMark::kVisible);
   for (std::uint16_t& code : cells_) code &= keep;
   if (mask == 0 || mask == 1) {
     record_.clear();
@@ -116,17 +125,70 @@ bool RoutingGrid::IsInner(Point cell) const {
 }
 
 void RoutingGrid::Mark(Point cell, int operation, int value) {
-  if (Inside(cell) && operation >= 0 && operation < 8) At(cell) |= (value << operation) & kVisible;
+  if (!Inside(cell) || operation < 0 || operation >= 8) return;
+  const int bits = (value << operation) & CellMark::kVisible;
+  At(cell) |= bits;
+  // A hole marked so is drilled: its copper is on both layers.
+  if ((bits & CellMark::kHole) != 0) At(cell) |= kPadFirst | kPadSecond;
+}
+
+void RoutingGrid::MarkPad(Point cell, int layers) {
+  if (!Inside(cell)) return;
+  At(cell) |= CellMark::kHole | kPadKnown;
+  if ((layers & CellMark::kFirstLayer) != 0) At(cell) |= kPadFirst;
+  if ((layers & CellMark::kSecondLayer) != 0) At(cell) |= kPadSecond;
+}
+
+void RoutingGrid::CloseCell(Point cell, int net, int what) {
+  if (!Inside(cell) || (what & kAllClosures) == 0) return;
+  closures_.push_back({Index(cell), net, what & kAllClosures});
+  closures_known_ = false;
+}
+
+void RoutingGrid::RouteForNet(int net) {
+  if (net == routed_net_) return;
+  routed_net_ = net;
+  closures_known_ = false;
+}
+
+void RoutingGrid::ApplyClosures() {
+  if (closures_known_) return;
+  closures_known_ = true;
+  closed_.assign(cells_.size(), 0);
+  for (const Closure& closure : closures_) {
+    if (closure.net == 0 || closure.net != routed_net_) closed_[closure.index] |= closure.what;
+  }
+}
+
+bool RoutingGrid::IsStepClosed(Point from, int direction, int layer) const {
+  if (closed_.empty()) return false;
+  // Each cell holds the steps to its right and upper neighbours.
+  const bool forward = direction == 0 || direction == 1;
+  const Point owner = forward ? from : Add(from, kSteps[direction]);
+  if (!Inside(owner)) return false;
+  const int right = layer == CellMark::kFirstLayer ? kClosedRightOnFirst : kClosedRightOnSecond;
+  const int up = layer == CellMark::kFirstLayer ? kClosedUpOnFirst : kClosedUpOnSecond;
+  return (closed_[Index(owner)] & (IsHorizontal(direction) ? right : up)) != 0;
+}
+
+bool RoutingGrid::IsViaClosed(Point cell) const {
+  return !closed_.empty() && (closed_[Index(cell)] & kClosedForVia) != 0;
+}
+
+bool RoutingGrid::HasPadOn(Point cell, int layer) const {
+  const int code = At(cell);
+  if ((code & CellMark::kHole) == 0 || (code & kPadKnown) == 0) return true;
+  return (code & (layer == CellMark::kFirstLayer ? kPadFirst : kPadSecond)) != 0;
 }
 
 void RoutingGrid::Unmark(Point cell, int operation, int value) {
   if (Inside(cell) && operation >= 0 && operation < 8) {
-    At(cell) &= static_cast<std::uint16_t>(~((value << operation) & kVisible));
+    At(cell) &= static_cast<std::uint16_t>(~((value << operation) & CellMark::kVisible));
   }
 }
 
 int RoutingGrid::Code(Point cell) const {
-  return Inside(cell) ? At(cell) & kVisible : kOutsideCode;
+  return Inside(cell) ? At(cell) & CellMark::kVisible : kOutsideCode;
 }
 
 void RoutingGrid::MovePen(Point cell) {
@@ -141,22 +203,22 @@ bool RoutingGrid::MarkLine(Point to, int operation, int value) {
   if (operation == 0) RecordSegment(from, to, value);
 
   // The outline is drawn from the corner of the frame; only its first point counts.
-  const bool from_corner =
-      from == Point{0, 0} && operation == kMarkOperation && value == kOutlineValue && !trace_begun_;
+  const bool from_corner = from == Point{0, 0} && operation == kMarkBothLayers.shift &&
+                           value == kMarkBothLayers.value && !trace_begun_;
   trace_begun_ = true;
   if (from_corner) {
     Mark(to, operation, value);
     return false;
   }
 
-  const int bits = (value << operation) & kVisible;
-  const bool buries = operation == kMarkOperation && value == kBuriedValue;
+  const int bits = (value << operation) & CellMark::kVisible;
+  const bool buries = operation == kMarkOutsidePair.shift && value == kMarkOutsidePair.value;
   bool met_copper = false;
   ForEachLineCell(from, to, {width_ + 1, height_ + 1}, [&](Point cell) {
     if (!Inside(cell)) return;
     std::uint16_t& code = At(cell);
-    if (operation == kMarkOperation && cell != from && cell != to && (code & kHole) == 0 &&
-        (code & bits & kBothLayers) != 0) {
+    if (operation == kLayerShift && cell != from && cell != to && (code & CellMark::kHole) == 0 &&
+        (code & bits & CellMark::kBothLayers) != 0) {
       met_copper = true;
     }
     code |= bits;
@@ -166,11 +228,14 @@ bool RoutingGrid::MarkLine(Point to, int operation, int value) {
 }
 
 bool RoutingGrid::IsViaSite(Point cell) const {
-  if (!IsInner(cell) || (At(cell) & (kHole | kBuried)) != 0) return false;
+  if (!IsInner(cell) || (At(cell) & (CellMark::kHole | kBuried)) != 0 || IsViaClosed(cell))
+    return false;
   for (const Point step : kSteps) {
     const int code = Code(Add(cell, step));
-    if ((code & kHole) != 0) return false;
-    if ((code & kNoVia) != 0 && (code & kTarget) == 0) return false;
+    if ((code & CellMark::kNoVia) != 0 && (code & CellMark::kTarget) == 0) return false;
+  }
+  for (const Point step : kEightSteps) {
+    if ((Code(Add(cell, step)) & CellMark::kHole) != 0) return false;
   }
   return true;
 }
@@ -178,11 +243,14 @@ bool RoutingGrid::IsViaSite(Point cell) const {
 bool RoutingGrid::IsPossibleEnd(Point cell, int mask) const {
   if (!IsInner(cell)) return false;
   const int code = At(cell);
-  if ((code & kTarget) == 0 || (code & kUnreachable) != 0) return false;
-  if ((code & kHole) != 0) return true;
-  if (mask != kBothLayers) return (code & kBothLayers) == mask;
-  const int layers = code & kBothLayers;
-  return (layers == kFirstLayer || layers == kSecondLayer) && IsViaSite(cell);
+  if ((code & CellMark::kTarget) == 0 || (code & CellMark::kUnreachable) != 0) return false;
+  if ((code & CellMark::kHole) != 0) {
+    if (mask != CellMark::kBothLayers) return HasPadOn(cell, mask);
+    return HasPadOn(cell, CellMark::kFirstLayer) || HasPadOn(cell, CellMark::kSecondLayer);
+  }
+  if (mask != CellMark::kBothLayers) return (code & CellMark::kBothLayers) == mask;
+  const int layers = code & CellMark::kBothLayers;
+  return (layers == CellMark::kFirstLayer || layers == CellMark::kSecondLayer) && IsViaSite(cell);
 }
 
 std::optional<Point> RoutingGrid::ChooseTarget(Point start, int mask) {
@@ -190,7 +258,8 @@ std::optional<Point> RoutingGrid::ChooseTarget(Point start, int mask) {
   mask_ = mask;
   end_ = {};
   if (!IsInner(start)) return std::nullopt;
-  At(start) &= static_cast<std::uint16_t>(~kTarget);
+  At(start) &= static_cast<std::uint16_t>(~CellMark::kTarget);
+  ApplyClosures();
 
   std::optional<Point> best;
   int best_distance = 0;
@@ -199,9 +268,9 @@ std::optional<Point> RoutingGrid::ChooseTarget(Point start, int mask) {
   for (int y = 1; y <= height_; ++y) {
     for (int x = 1; x <= width_; ++x) {
       const Point cell{x, y};
-      if ((At(cell) & kTarget) == 0 || !IsPossibleEnd(cell, mask)) continue;
+      if ((At(cell) & CellMark::kTarget) == 0 || !IsPossibleEnd(cell, mask)) continue;
       const int distance = Distance(cell, start);
-      const bool hole = (At(cell) & kHole) != 0;
+      const bool hole = (At(cell) & CellMark::kHole) != 0;
       if (!best || distance < best_distance || (distance == best_distance && hole && !best_hole)) {
         best = cell;
         best_distance = distance;
@@ -218,25 +287,33 @@ bool RoutingGrid::IsNextToForeignHole(Point cell) const {
     const Point next = Add(cell, step);
     if (next == start_) continue;
     const int code = Code(next);
-    if ((code & kHole) != 0 && (code & kTarget) == 0) return true;
+    if ((code & CellMark::kHole) != 0 && (code & CellMark::kTarget) == 0) return true;
   }
   return false;
 }
 
+int RoutingGrid::StepLayer(int direction, int mask) {
+  if (mask != CellMark::kBothLayers) return mask;
+  return IsHorizontal(direction) ? CellMark::kFirstLayer : CellMark::kSecondLayer;
+}
+
 bool RoutingGrid::CanEnter(Point cell, int direction, int mask, int mode) const {
   if (!IsInner(cell)) return false;
-  if (cell == end_) return true;
+  const int layer = StepLayer(direction, mask);
+  if (IsStepClosed(Add(cell, kSteps[Reverse(direction)]), direction, layer)) return false;
+  // The end may always be entered, but a pin only on a layer where its pad has copper.
+  if (cell == end_) return HasPadOn(cell, layer);
   const int code = At(cell);
-  const int layer = mask != kBothLayers       ? mask
-                    : IsHorizontal(direction) ? kFirstLayer
-                                              : kSecondLayer;
-  if ((code & (kHole | layer)) != 0) return false;
+  if ((code & layer) != 0) return false;
+  if ((code & CellMark::kHole) != 0 && HasPadOn(cell, layer)) return false;
   return mode != kSupplyMode || !IsNextToForeignHole(cell);
 }
 
+// A corner may get a via, and the short steps beside it may lie on either layer.
 bool RoutingGrid::CanTurnAt(Point cell, int mask) const {
-  return mask != kBothLayers ||
-         (IsViaSite(cell) && (At(cell) & (kFirstLayer | kSecondLayer | kNoVia)) == 0);
+  return mask != CellMark::kBothLayers ||
+         (IsViaSite(cell) &&
+          (At(cell) & (CellMark::kFirstLayer | CellMark::kSecondLayer | CellMark::kNoVia)) == 0);
 }
 
 bool RoutingGrid::FindPath(int preference, int mode) { return Search(preference, mode, {}, mask_); }
@@ -246,10 +323,11 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
   another_target_ = false;
   if (!IsInner(start_) || !IsInner(end_)) return false;
 
-  const int corner_cost = mask == kBothLayers ? 10 : 2;
+  const int corner_cost = mask == CellMark::kBothLayers ? kViaCornerCost : kCornerCost;
   const std::size_t states = cells_.size() * 4;
   distance_.assign(states, kUnvisited);
   parent_.assign(states, -1);
+  turnable_.assign(cells_.size(), kNotAsked);
 
   PathQueue queue;
   auto reach = [&](int state, int parent, int cost, Point cell) {
@@ -264,9 +342,10 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
 
   for (int direction = 0; direction < 4; ++direction) {
     const Point next = Add(start_, kSteps[direction]);
-    if (!can_enter(next, direction)) continue;
+    if (!HasPadOn(start_, StepLayer(direction, mask)) || !can_enter(next, direction)) continue;
     const bool against = preference == 1 ? IsHorizontal(direction) : !IsHorizontal(direction);
-    reach(Index(next) * 4 + direction, -1, against ? 2 : 1, next);
+    reach(Index(next) * 4 + direction, -1, kStepCost + (against ? kAgainstPreferenceCost : 0),
+          next);
   }
 
   int found = -1;
@@ -281,13 +360,16 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
         found = state;
         break;
       }
+      // Each cell is asked once a search; the answer holds while the search runs.
+      std::uint8_t& turnable = turnable_[state / 4];
+      if (turnable == kNotAsked) turnable = CanTurnAt(cell, mask) ? kYes : kNo;
       for (int turn = 0; turn < 4; ++turn) {
         if (turn == Reverse(direction)) continue;
         const bool corner = turn != direction;
-        if (corner && !CanTurnAt(cell, mask)) continue;
+        if (corner && turnable == kNo) continue;
         const Point next = Add(cell, kSteps[turn]);
         if (!can_enter(next, turn)) continue;
-        reach(Index(next) * 4 + turn, state, cost + 1 + (corner ? corner_cost : 0), next);
+        reach(Index(next) * 4 + turn, state, cost + kStepCost + (corner ? corner_cost : 0), next);
       }
     }
   }
@@ -327,7 +409,7 @@ void RoutingGrid::MarkUnreachableEnds(int mask) {
       const Point cell{x, y};
       if (!IsPossibleEnd(cell, mask)) continue;
       if (cell == end_ || !entered_from(cell)) {
-        At(cell) |= kUnreachable;
+        At(cell) |= CellMark::kUnreachable;
       } else {
         another_target_ = true;
       }
@@ -350,6 +432,7 @@ RoutingGrid::MemoryPath RoutingGrid::FindMemoryPath(Point target, int row_mask, 
   const bool usable = IsInner(start) && IsInner(target) && start != target &&
                       (on_row || on_column) && (At(target) & kLoose) == 0;
   if (usable) {
+    ApplyClosures();
     start_ = start;
     end_ = target;
     Box band = Box::Spanning(start, target);
@@ -361,7 +444,7 @@ RoutingGrid::MemoryPath RoutingGrid::FindMemoryPath(Point target, int row_mask, 
       band.greatest.x += 1;
     }
     const int mask = on_row ? row_mask : column_mask;
-    if (mask == kFirstLayer || mask == kSecondLayer) {
+    if (mask == CellMark::kFirstLayer || mask == CellMark::kSecondLayer) {
       if (Search(on_row ? 0 : 1, 0, band, mask)) {
         At(start) &= static_cast<std::uint16_t>(~kLoose);
         return {.found = true, .on_column = !on_row && row_mask != column_mask};
@@ -427,8 +510,9 @@ void RoutingGrid::FindBoundStretches() {
         ForEachLineCell(segment.from, segment.to, limit, [&](Point cell) {
           if (!Inside(cell)) return;
           const int code = At(cell);
-          if ((code & kNoVia) == 0 && shared[Index(cell)]) bound = true;
-          if ((code & kNoVia) != 0 && cell != first_point && cell != last_point) bound = true;
+          if ((code & CellMark::kNoVia) == 0 && shared[Index(cell)]) bound = true;
+          if ((code & CellMark::kNoVia) != 0 && cell != first_point && cell != last_point)
+            bound = true;
         });
       }
       if (bound) trace.bound[trace.stretch_of[begin] - first_stretch] = true;
@@ -453,7 +537,7 @@ bool RoutingGrid::MustKeepLayer(Point cell) {
 
 bool RoutingGrid::IsViaNeeded(Point cell) const {
   const int code = Code(cell);
-  return (code & kHole) != 0 || std::popcount(static_cast<unsigned>(code & 63)) >= 2;
+  return (code & CellMark::kHole) != 0 || std::popcount(static_cast<unsigned>(code & 63)) >= 2;
 }
 
 }  // namespace etchwork::host

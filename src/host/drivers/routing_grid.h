@@ -1,13 +1,13 @@
 // FLIMAR.BIN, the maze router: a grid of 50-mil cells, each holding a byte of marks, a path search
 // over two layers, and what the trace optimisation asks of the grid.
 //
-// Marking a cell ORs `value << operation` into its code. While routing the bits mean:
-//   4, 8  copper on the first and second layer of the pair
-//   16    a target that the last search could not reach
-//   32    a target: copper of the net being routed
-//   64    a hole (pin or via), closed on both layers
-//   128   no via here or next to it
-// The optimisation gives the bits meanings of its own, one for each layer that it looks at.
+// Marking a cell ORs `value << operation` into its code; the bits are the CellMark of
+// kernel/routing_grid.h. A hole is closed on the layers where its pad has copper.
+//
+// The cells alone keep only the centre lines of nets a cell apart. So the grid also knows sizes,
+// as closures that the router interface works out from the board's copper: steps between cells,
+// and cells for a via, that lie too near some net's copper are closed for every other net. And a
+// pin whose pad has copper on one layer only is reached, and is in the way, on that layer alone.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,15 @@ class RoutingGrid {
   void KeepBits(int mask);
 
   void Mark(Point cell, int operation, int value);
+  // A pin whose pad has copper on the layers of `layers` (4, 8) only; a pin marked as a hole has it
+  // on both.
+  void MarkPad(Point cell, int layers);
+  // Copper of `net` lies too near the steps from the cell to the right or up, or the cell itself
+  // for a via, of any other net (the bits of `what`, as kernel/routing_grid.h names them); net 0
+  // closes them for all.
+  void CloseCell(Point cell, int net, int what);
+  // The net of the searches that follow, for which its own closures do not count.
+  void RouteForNet(int net);
   void Unmark(Point cell, int operation, int value);
   int Code(Point cell) const;
 
@@ -87,6 +96,11 @@ class RoutingGrid {
   std::uint16_t& At(Point cell) { return cells_[Index(cell)]; }
   std::uint16_t At(Point cell) const { return cells_[Index(cell)]; }
 
+  static int StepLayer(int direction, int mask);
+  void ApplyClosures();
+  bool HasPadOn(Point cell, int layer) const;
+  bool IsStepClosed(Point from, int direction, int layer) const;
+  bool IsViaClosed(Point cell) const;
   bool IsViaSite(Point cell) const;
   bool IsPossibleEnd(Point cell, int mask) const;
   bool CanEnter(Point cell, int direction, int mask, int mode) const;
@@ -115,6 +129,18 @@ class RoutingGrid {
   static constexpr int kUnvisited = 1 << 30;
   std::vector<int> distance_;  // For each cell and the direction in which it was entered.
   std::vector<int> parent_;
+  enum : std::uint8_t { kNotAsked, kNo, kYes };
+  std::vector<std::uint8_t> turnable_;  // For each cell: whether a path may turn there.
+
+  struct Closure {
+    int index;  // Of the cell.
+    int net;
+    int what;
+  };
+  std::vector<Closure> closures_;
+  std::vector<std::uint8_t> closed_;  // For each cell, the closures that count for the net.
+  int routed_net_ = -1;
+  bool closures_known_ = true;
 
   // Of the optimisation.
   std::vector<RecordedTrace> record_;

@@ -66,6 +66,20 @@ bool RouteModule::Serve(Call& call) {
     case RouteCode::kModuleFunction21:
       Answer(call, grid_.IsViaNeeded(call.TakePoint()) ? 1 : 0);
       return true;
+    case RouteCode::kModuleFunction22: {
+      const Point cell = call.TakePoint();
+      grid_.MarkPad(cell, call.TakeNumber());
+      return true;
+    }
+    case RouteCode::kModuleFunction23: {
+      const Point cell = call.TakePoint();
+      const int net = call.TakeNumber();
+      grid_.CloseCell(cell, net, call.TakeNumber());
+      return true;
+    }
+    case RouteCode::kModuleFunction24:
+      grid_.RouteForNet(call.TakeNumber());
+      return true;
     case RouteCode::kModuleFunction30:
       FindMemoryPath(call);
       return true;

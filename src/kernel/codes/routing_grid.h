@@ -17,6 +17,9 @@ enum class RouteCode {
   kModuleFunction10 = 10,  // MustKeepLayer
   kModuleFunction20 = 20,  // TestGridSize
   kModuleFunction21 = 21,  // IsViaNeeded
+  kModuleFunction22 = 22,  // MarkPad
+  kModuleFunction23 = 23,  // CloseCell
+  kModuleFunction24 = 24,  // RouteForNet
   kModuleFunction30 = 30,  // FindMemoryPath
 };
 

@@ -1,5 +1,6 @@
 // The grid router on small boards, judged by the exact geometry of the copper that it leaves.
 #include <regex>
+#include <set>
 #include <string>
 
 #include "support/board_judge.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::string_view kRouteAll = "pick 0 16";
 constexpr std::string_view kOptimise = "pick 3 6";
 constexpr std::string_view kRestart = "pick 4 6\nexpect program LAYOUT\npick 29 11";
+constexpr double kDefaultClearance = 8;  // Mils, as the clearance check has it at first.
 
 class GridRouterJourney : public Journey {
  public:
@@ -34,13 +36,28 @@ class GridRouterJourney : public Journey {
     return total;
   }
 
-  // Pins of the nets that some trace reaches.
+  // Pins of the nets that a trace meets on a layer where their pads have copper.
   int PinsReached() {
+    std::set<PinId> joined;
+    for (const Trace& trace : kernel().Traces()) {
+      std::optional<Layer> before;  // Of the segment that ends at the point.
+      for (const StoredPoint& point : kernel().StoredPoints(trace.id)) {
+        if (point.anchor.IsPin()) {
+          const auto pad = kernel().GetComponentPin(point.anchor.Pin());
+          const auto has_copper = [&](std::optional<Layer> layer) {
+            return layer && pad && (pad->sizes.hole > 0 || pad->sizes.On(*layer) > 0);
+          };
+          const bool last = point.index == trace.point_count;
+          if (has_copper(before) || (!last && has_copper(point.layer))) {
+            joined.insert(point.anchor.Pin());
+          }
+        }
+        before = point.layer;
+      }
+    }
     int reached = 0;
     for (const Net& net : kernel().Nets({0, kNetBus})) {
-      for (const NetNode& node : kernel().NetNodes(net.id)) {
-        reached += kernel().FindTraceAt(Anchor::On(node.pin)).has_value();
-      }
+      for (const NetNode& node : kernel().NetNodes(net.id)) reached += joined.contains(node.pin);
     }
     return reached;
   }
@@ -58,15 +75,14 @@ class GridRouterJourney : public Journey {
     return changes;
   }
 
-  // Pins off the grid are joined by slanted tracks, which is no fault here.
-  testing::AssertionResult IsSound(bool allow_slants = false) {
-    Verdict verdict = JudgeBoard(kernel());
-    if (allow_slants) {
-      std::erase_if(verdict.faults,
-                    [](const std::string& fault) { return fault.ends_with("is slanted"); });
-    }
+  // No fault, no gap below the check's default clearance, and counts that tell the truth.
+  testing::AssertionResult IsSound() {
+    const Verdict verdict = JudgeBoard(kernel());
     if (!verdict.faults.empty()) {
       return testing::AssertionFailure() << testing::PrintToString(verdict.faults);
+    }
+    if (verdict.least_gap < kDefaultClearance) {
+      return testing::AssertionFailure() << "a gap of " << verdict.least_gap << " mils";
     }
     if ((verdict.open_connections == 0) != (Count("FAILED") == 0)) {
       return testing::AssertionFailure()
@@ -223,10 +239,10 @@ TEST(GridRouterTest, BreakingARunLeavesASoundBoard) {
 TEST(GridRouterTest, RoutesTheDemoBoardSoundlyBeforeAndAfterOptimisation) {
   GridRouterJourney journey({.board = "DEMO.ALA", .program = "NAVISKET"});
   ASSERT_TRUE(journey.Play(kRouteAll));
-  EXPECT_TRUE(journey.IsSound(true));
+  EXPECT_TRUE(journey.IsSound());
   ASSERT_TRUE(journey.Play(kOptimise));
   ASSERT_TRUE(journey.Play(kRestart));
-  EXPECT_TRUE(journey.IsSound(true));
+  EXPECT_TRUE(journey.IsSound());
 }
 
 TEST(GridRouterTest, ANetOfPickedPinsIsRoutedAlone) {
@@ -352,8 +368,82 @@ TEST(GridRouterTest, KeepsTracesOffThePadsOfPinsBesideTheGrid) {
   journey.board.AddNet({{500, 20}, {500, -150}});
   ASSERT_TRUE(journey.Play(kRouteAll));
 
-  EXPECT_TRUE(journey.IsSound(true));
+  EXPECT_TRUE(journey.IsSound());
   EXPECT_EQ(journey.Count("FAILED"), 0);
+}
+
+// Small boards on which the grid router once laid copper too near another net, or counted a pin
+// as routed that no track had joined.
+struct SmallBoard {
+  std::string_view name;
+  void (*build)(BoardMaker& board);
+  std::string_view setup;  // Picks before the route.
+  int failed = 0;
+};
+
+constexpr PadSizes kLargePad{.component_layer = 118, .solder_layer = 118, .hole = 40};
+constexpr std::string_view kSolderLayerOnly = "pick 1 14\npick 101 15\npick 1 4\npick 103 15";
+
+const SmallBoard kSmallBoards[] = {
+    {"a large pad beside the grid line between two pins",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 0}, {1000, 0}});
+       board.AddNetOf({board.AddPin({500, 50}, kLargePad), board.AddPin({500, 600})});
+     }},
+    {"pins off the grid beside a track of another net",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 20}, {600, -15}});
+       board.AddNet({{-25, -120}, {625, -100}});
+     }},
+    {"a one-sided pad under a track of the other layer",
+     [](BoardMaker& board) {
+       // A wall of pins that leaves one way through, under the pad.
+       for (int y = -150; y <= 1150; y += 50) {
+         if (y != 0) board.AddPin({500, y});
+       }
+       board.AddNet({{0, 0}, {1000, 0}});
+       board.AddNetOf({board.AddPin({500, 0}, kComponentSidePad), board.AddPin({800, 300})});
+     },
+     kSolderLayerOnly, 2},
+    {"via sites diagonal to pins at both corners",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 0}, {500, 500}});
+       board.AddPin({550, 50});
+       board.AddPin({50, 550});
+       board.AddPin({-50, 550});
+       board.AddPin({550, -50});
+     }},
+};
+
+void PrintTo(const SmallBoard& board, std::ostream* out) { *out << board.name; }
+
+class GridRouterSmallBoard : public testing::TestWithParam<SmallBoard> {};
+
+TEST_P(GridRouterSmallBoard, KeepsClearOfOtherNetsAndCountsOnlyJoinedPins) {
+  GridRouterJourney journey;
+  GetParam().build(journey.board);
+  ASSERT_TRUE(journey.Play(std::string(GetParam().setup) + "\n" + std::string(kRouteAll)));
+  EXPECT_TRUE(journey.IsSound()) << GetParam().name;
+  EXPECT_EQ(journey.Count("FAILED"), GetParam().failed) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, GridRouterSmallBoard, testing::ValuesIn(kSmallBoards));
+
+// A pin of a second fixed net is refused, and the message says whose it is.
+TEST(GridRouterTest, ANewNetRefusesAPinOfASecondFixedNet) {
+  GridRouterJourney journey;
+  for (const NetId net :
+       {journey.board.AddNet({{0, 0}, {600, 0}}), journey.board.AddNet({{0, 400}, {600, 400}})}) {
+    journey.kernel().SetNetFlags(net, SetBits(kNetSupply));
+  }
+  ASSERT_TRUE(journey.Play(R"(
+    pick 0 13
+    click 0 0
+    click 0 0
+    click 0 400
+    expect "Already in net N2"
+  )"));
+  EXPECT_EQ(journey.MessageLine(), "Already in net N2");
 }
 
 TEST(GridRouterTest, WithoutAnOutlineItGoesBackToTheBoardEditor) {
@@ -378,6 +468,21 @@ TEST_P(GridRouterCrowdedBoard, StaysSoundThroughRoutingAndOptimisation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GridRouterCrowdedBoard, testing::Values(1U, 2U, 4U));
+
+// Large pads, pads on one side, pads off the grid and mirrored components.
+class GridRouterMixedBoard : public testing::TestWithParam<unsigned> {};
+
+TEST_P(GridRouterMixedBoard, StaysSoundAndCountsHonestly) {
+  GridRouterJourney journey;
+  MakeCrowdedBoard(journey.kernel(), {.seed = GetParam(), .connections = 40, .mixed = true});
+  ASSERT_TRUE(journey.Play(kRouteAll));
+  EXPECT_TRUE(journey.IsSound());
+  ASSERT_TRUE(journey.Play(kOptimise));
+  ASSERT_TRUE(journey.Play(kRestart));
+  EXPECT_TRUE(journey.IsSound());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GridRouterMixedBoard, testing::Values(1U, 2U, 3U));
 
 }  // namespace
 }  // namespace etchwork

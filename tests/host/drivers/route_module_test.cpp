@@ -35,7 +35,7 @@ TEST_F(RouteModuleTest, FindsTheCheapestPathAndMarksItsCopper) {
   grid.MarkCell({3, 3}, kHoleShift, kPin);
   grid.MarkCell({10, 8}, kHoleShift, kPin);
   grid.MarkCell({10, 8}, kTargetShift, kTarget);
-  EXPECT_EQ(grid.ChooseTarget({3, 3}, kCellBothLayers), (Point{10, 8}));
+  EXPECT_EQ(grid.ChooseTarget({3, 3}, CellMark::kBothLayers), (Point{10, 8}));
   ASSERT_TRUE(grid.FindPath(0, 0).found);
   EXPECT_EQ(Corners(), (std::vector<Point>{{10, 3}}));
   ASSERT_TRUE(grid.FindPath(1, 0).found);
@@ -68,20 +68,20 @@ TEST_F(RouteModuleTest, AWalledInEndIsMarkedUnreachableAndTheNextOneIsTaken) {
       if (x != 12 || y != 12) grid.MarkCell({x, y}, kHoleShift, kPin);
     }
   }
-  EXPECT_EQ(grid.ChooseTarget({3, 3}, kCellFirstLayer), (Point{3, 15}));
+  EXPECT_EQ(grid.ChooseTarget({3, 3}, CellMark::kFirstLayer), (Point{3, 15}));
   EXPECT_TRUE(grid.FindPath(0, 0).found);
 
   grid.MarkCell({3, 15}, kMarkShift, 1);  // Now copper lies on the way.
   grid.MovePen({1, 9});
   grid.MarkLine({20, 9}, kMarkShift, 1);
   grid.KeepCellBits(kBeforeFirstSearch);
-  ASSERT_TRUE(grid.ChooseTarget({3, 3}, kCellFirstLayer));
+  ASSERT_TRUE(grid.ChooseTarget({3, 3}, CellMark::kFirstLayer));
   const auto search = grid.FindPath(0, 0);
   EXPECT_FALSE(search.found);
   EXPECT_TRUE(grid.GetCell({3, 15}) & 16);
   EXPECT_TRUE(grid.GetCell({12, 12}) & 16);
   EXPECT_FALSE(search.may_try_again);
-  EXPECT_FALSE(grid.ChooseTarget({3, 3}, kCellFirstLayer));
+  EXPECT_FALSE(grid.ChooseTarget({3, 3}, CellMark::kFirstLayer));
 
   grid.KeepCellBits(kBeforeFirstSearch);  // Forgets which ends were out of reach.
   EXPECT_EQ(grid.GetCell({3, 15}) & 16, 0);
@@ -146,7 +146,7 @@ TEST(RouteModuleWithoutGrid, AnswersWithoutAGrid) {
   grid.MarkLine({5, 1}, 0, 1);
   EXPECT_TRUE(grid.MustKeepLayer({5, 1}));
   EXPECT_EQ(grid.GetCell({1, 1}), 76);
-  EXPECT_FALSE(grid.ChooseTarget({1, 1}, kCellBothLayers));
+  EXPECT_FALSE(grid.ChooseTarget({1, 1}, CellMark::kBothLayers));
   EXPECT_FALSE(grid.FindPath(0, 0).found);
 }
 
