@@ -113,6 +113,11 @@ const TightSpot kTightSpots[] = {
          board.AddNet({{pin * 50, 0}, {(5 - pin) * 50 + 25, 400}}, kSmallPad);
        }
      }},
+    {"APadOffTheGridBesideAStraightRun",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 0}, {600, 0}}, kSmallPad);
+       board.AddPin({299, -49}, {.component_layer = 62});
+     }},
     {"AWaveTurnsBesideADiagonal",
      [](BoardMaker& board) {
        constexpr PadSizes kPoint{.component_layer = 10};
@@ -137,6 +142,43 @@ TEST_P(RouterTightSpot, KeepsTracks12MilsFromOtherNets) {
 
 INSTANTIATE_TEST_SUITE_P(Boards, RouterTightSpot, testing::ValuesIn(kTightSpots),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A row of pads 100 mils apart across the whole board, and a net from one side to the other. A
+// track of 13 mils keeps 12 from pads of up to 63 mils between them, and not from wider ones.
+struct PadRow {
+  int size;
+  bool round;
+  bool passes;
+};
+
+class RouterPadRow : public testing::TestWithParam<PadRow>, public RouterJourney {};
+
+TEST_P(RouterPadRow, LetsATrackBetweenPadsOnlyWhereItKeepsItsSpacing) {
+  const PadSizes pad{
+      .component_layer = GetParam().size, .solder_layer = GetParam().size, .hole = 35};
+  board.SetOutline(Box{{-550, -400}, {650, 400}});
+  for (int x = -500; x <= 600; x += 100) board.AddPin({x, 0}, pad);
+  if (GetParam().round) {  // The pins share a symbol, named by its sizes.
+    const std::string name =
+        "P" + std::to_string(pad.component_layer) + "-" + std::to_string(pad.solder_layer);
+    kernel().SetPadShape(kernel().FindSymbol(name)->id, 1, ClearBits(kAllSquareBits));
+  }
+  board.AddNet({{50, -300}, {50, 300}}, kSmallPad);
+
+  ASSERT_TRUE(Play(kRouteAll));
+  EXPECT_TRUE(IsSound());
+  EXPECT_EQ(Unrouted(), GetParam().passes ? 0 : 1);
+  EXPECT_GE(JudgeBoard(kernel()).least_gap, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RouterPadRow,
+                         testing::Values(PadRow{63, false, true}, PadRow{63, true, true},
+                                         PadRow{64, true, false}, PadRow{65, false, false},
+                                         PadRow{65, true, false}),
+                         [](const auto& info) {
+                           return (info.param.round ? "Round" : "Square") +
+                                  std::to_string(info.param.size);
+                         });
 
 TEST_F(RouterRouting, ReachesAPadOnTheSideOnWhichItIsDrawn) {
   const PinId drawn_below = board.AddPin({0, 0}, kSolderSidePad);

@@ -18,14 +18,12 @@ class RouterCrowdedBoard : public testing::TestWithParam<CrowdedBoard> {};
 TEST_P(RouterCrowdedBoard, StaysSoundThroughRoutingRestartAndRework) {
   RouterJourney journey;
   MakeCrowdedBoard(journey.kernel(), GetParam());
-  // The margin of a pad off the grid is rounded to cells, which may cost a track a mil.
-  const double least_gap = GetParam().mixed ? 11 : 12;
 
   ASSERT_TRUE(journey.Play(kDefaultStrategy));
   ASSERT_TRUE(journey.IsSound());
   const Verdict routed = JudgeBoard(journey.kernel());
   EXPECT_LT(routed.open_connections, GetParam().connections / 2);
-  EXPECT_GE(routed.least_gap, least_gap);
+  EXPECT_GE(routed.least_gap, 12);
 
   for (const std::string_view step : {kQuit, kStartAgain, kReduceAll, kSmoothAll}) {
     ASSERT_TRUE(journey.Play(step));
@@ -33,11 +31,11 @@ TEST_P(RouterCrowdedBoard, StaysSoundThroughRoutingRestartAndRework) {
   EXPECT_TRUE(journey.IsSound());
   const Verdict reworked = JudgeBoard(journey.kernel());
   EXPECT_LE(reworked.open_connections, routed.open_connections);
-  EXPECT_GE(reworked.least_gap, least_gap);
+  EXPECT_GE(reworked.least_gap, 12);
 
   ASSERT_TRUE(journey.Play(kRouteAll));
   EXPECT_TRUE(journey.IsSound());
-  EXPECT_GE(JudgeBoard(journey.kernel()).least_gap, least_gap);
+  EXPECT_GE(JudgeBoard(journey.kernel()).least_gap, 12);
 }
 
 std::vector<CrowdedBoard> CrowdedBoards() {

@@ -41,15 +41,15 @@ PadItem ElementItem(Kernel& kernel, const SymbolElement& element, Point origin) 
   return {{box.least - origin, box.greatest - origin}, element.layer};
 }
 
-// Every pad counts as a square. The elements that belong to it follow.
+// Every pad blocks the cells of a square. The elements that belong to it follow.
 PadShape ShapeOfPad(Kernel& kernel, const PadRecord& pad, std::span<const SymbolElement> elements) {
   PadShape shape;
-  const auto add_square = [&shape](int size, std::optional<Layer> layer) {
-    if (size > 0) shape.push_back({Box{}.Grown(HalfRoundedUp(size)), layer});
+  const auto add_square = [&shape](int size, std::optional<Layer> layer, bool round) {
+    if (size > 0) shape.push_back({Box{}.Grown(HalfRoundedUp(size)), layer, size, round});
   };
-  add_square(pad.sizes.hole, {});
+  add_square(pad.sizes.hole, {}, true);
   for (const Layer layer : {Layer::kComponent, kMiddleLayers, Layer::kSolder}) {
-    add_square(pad.sizes.On(layer), layer);
+    add_square(pad.sizes.On(layer), layer, !pad.IsSquareOn(layer));
   }
 
   for (const SymbolElement& element : elements) {

@@ -53,6 +53,33 @@ Box CellsNear(const Box& box, int distance) {
   return {{x.least, y.least}, {x.greatest, y.greatest}};
 }
 
+std::vector<CellPatch> CellsCloserThan(const Box& box, double inset, double reach) {
+  const double least_x = box.least.x + inset;
+  const double greatest_x = box.greatest.x - inset;
+  const double least_y = box.least.y + inset;
+  const double greatest_y = box.greatest.y - inset;
+  // The cells in the upright box that reaches as far, counted from the edge of the field.
+  const auto first = [](double at) { return static_cast<int>(std::floor(at / kCellPitch)) + 1; };
+  const auto last = [](double at) { return static_cast<int>(std::ceil(at / kCellPitch)) - 1; };
+
+  std::vector<CellPatch> rows;
+  const int top = last(greatest_y + reach + kBoardLimit);
+  for (int y = first(least_y - reach + kBoardLimit); y <= top; ++y) {
+    const double centre = CoordOf(y);
+    const double off = std::max({least_y - centre, centre - greatest_y, 0.0});
+    if (off >= reach) continue;
+
+    const double half = std::sqrt(reach * reach - off * off);
+    const CellRange row{first(least_x - half + kBoardLimit), last(greatest_x + half + kBoardLimit)};
+    if (!rows.empty() && rows.back().box.greatest.y == y - 1 && rows.back().Row(y - 1) == row) {
+      ++rows.back().box.greatest.y;
+    } else {
+      rows.push_back({{{row.least, y}, {row.greatest, y}}});
+    }
+  }
+  return rows;
+}
+
 Segment FieldLine(const Segment& leg) {
   Point from = CellOf(leg.from);
   Point to = CellOf(leg.to);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "router/tables/legs.h"
 
@@ -63,6 +64,10 @@ struct CellPatch {
 
 // The cells that lie less than `distance` mils from the box, in both x and y.
 Box CellsNear(const Box& box, int distance);
+
+// The cells whose centres lie nearer than `reach` mils, measured straight, to the box with `inset`
+// mils taken off each side, in runs of rows of equal extent from bottom to top.
+std::vector<CellPatch> CellsCloserThan(const Box& box, double inset, double reach);
 
 // The line of cells that stands for a leg, from left to right or else upwards. The number of cells
 // of a diagonal comes from x alone.

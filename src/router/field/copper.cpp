@@ -1,22 +1,26 @@
 #include "router/field/copper.h"
 
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace etchwork::router {
 namespace {
 
-// A pad blocks the cells of its box grown by the margin, and keeps tracks off all of them, but
-// holds only those nearer than the clearance. The rest it may share with a neighbour, whose wide
-// track needs them for its band to get in.
+// A pad blocks the cells of its box grown by the margin, but holds only those nearer than the
+// clearance. The rest it may share with a neighbour, whose wide track needs them for its band to
+// get in. It keeps tracks off all the cells it blocks, and off those whose centres lie so near its
+// copper that a track of the usual width there would not keep the spacing, which the margin,
+// rounded to cells, misses beside a pad off the grid or a little wider than usual.
 constexpr int kPadMargin = 5;
 constexpr int kPadClearance = 12;
+constexpr double kPadReach = kSpacing + kUsualTrack / 2.0;
 
 // What a piece of copper takes up on one layer.
 struct Footprint {
   Layer layer;
   CellPatch blocked;
   CellPatch held;
-  std::optional<CellPatch> too_near = {};  // For another track's own cells.
+  std::vector<CellPatch> too_near = {};  // For another track's own cells.
 };
 
 using Brush = void (*)(RoutingField&, const Footprint&);
@@ -24,7 +28,7 @@ using Brush = void (*)(RoutingField&, const Footprint&);
 void Paint(RoutingField& field, const Footprint& copper) {
   field.SetObstacle(copper.blocked, copper.layer);
   field.Hold(copper.held, copper.layer);
-  if (copper.too_near) field.KeepTracksOff(*copper.too_near, copper.layer);
+  for (const CellPatch& near : copper.too_near) field.KeepTracksOff(near, copper.layer);
 }
 
 void PaintAsPad(RoutingField& field, const Footprint& copper) {
@@ -36,7 +40,7 @@ void PaintAsPad(RoutingField& field, const Footprint& copper) {
 // cleared: only the net's own tracks could come there.
 void Release(RoutingField& field, const Footprint& copper) {
   field.Release(copper.held, copper.layer);
-  if (copper.too_near) field.LetTracksOn(*copper.too_near, copper.layer);
+  for (const CellPatch& near : copper.too_near) field.LetTracksOn(near, copper.layer);
 }
 
 void Clear(RoutingField& field, const Footprint& copper) {
@@ -45,6 +49,15 @@ void Clear(RoutingField& field, const Footprint& copper) {
 
 void Apply(Brush brush, RoutingField& field, const CellPatch& patch, Layer layer) {
   brush(field, {layer, patch, patch});
+}
+
+// Measured from the copper itself: a round pad, a square one, or the box of another item.
+std::vector<CellPatch> CellsTooNear(const PadItem& item, const Box& box) {
+  const double half_box = box.Width() / 2.0;
+  const double half_size = item.size / 2.0;
+  if (item.size == 0) return CellsCloserThan(box, 0, kPadReach);
+  if (item.round) return CellsCloserThan(box, half_box, kPadReach + half_size);
+  return CellsCloserThan(box, half_box - half_size, kPadReach);
 }
 
 void ApplyToPad(Brush brush, RoutingField& field, const Pad& pad) {
@@ -57,7 +70,9 @@ void ApplyToPad(Brush brush, RoutingField& field, const Pad& pad) {
     for (const Layer layer : kRoutingLayers) {
       if (item.layer && pad.OnBoard(*item.layer) != layer) continue;
       const CellPatch blocked{CellOf(box.Grown(kPadMargin))};
-      brush(field, {layer, blocked, {CellsNear(box, kPadClearance)}, blocked});
+      std::vector<CellPatch> too_near = CellsTooNear(item, box);
+      too_near.push_back(blocked);
+      brush(field, {layer, blocked, {CellsNear(box, kPadClearance)}, std::move(too_near)});
     }
   }
 }
@@ -74,7 +89,9 @@ void ApplyToBranch(Brush brush, RoutingField& field, const BranchRecord& branch)
     const BendPoint& start = branch.points[leg];
     const Segment line = branch.Leg(leg);
     const CellPatch band = SegmentBand(line, start.width);
-    brush(field, {start.layer, band, band, CellsBesideDiagonal(line, start.width)});
+    Footprint copper{start.layer, band, band};
+    if (const auto beside = CellsBesideDiagonal(line, start.width)) copper.too_near = {*beside};
+    brush(field, copper);
   }
 }
 

@@ -19,6 +19,10 @@ constexpr bool IsRoutingLayer(Layer layer) {
 struct PadItem {
   Box box;
   std::optional<Layer> layer;  // None for the hole, which is in the way on every layer.
+  // The pin's own pad, round or square, has its diameter or side here, and its box is that
+  // rounded up to whole mils on each side. Other items are their box; they have 0.
+  int size = 0;
+  bool round = false;
 
   bool operator==(const PadItem&) const = default;
 };
