@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "modules/settings_file.h"
+
 namespace etchwork::library {
 namespace {
 
@@ -13,8 +15,7 @@ constexpr int kDirectoryCount = 3;
 }  // namespace
 
 std::optional<SetupDirectories> ReadSetupDirectories(Frame& frame) {
-  const std::string directory = frame.kernel.GetSystemString(SystemString::kProgramDirectory);
-  auto reader = frame.files.OpenText(directory + "SETUP.PRM");
+  auto reader = frame.files.OpenText(ProgramFile(frame.kernel, "SETUP.PRM"));
   if (!reader) return std::nullopt;
 
   for (int item = 0; item < kIntegerCount; ++item) {

@@ -3,16 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "modules/settings_file.h"
 #include "platform/number_text.h"
 
 namespace etchwork::editing::dimensions {
 namespace {
 
 constexpr int kFileValueCount = 6;
-
-std::string SettingsFile(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "DIM.PRM";
-}
+constexpr std::string_view kSettingsFile = "DIM.PRM";
 
 bool IsWholeIn(double value, int least, int most) {
   return value == std::floor(value) && value >= least && value <= most;
@@ -67,7 +65,7 @@ std::string FormatDimensionSettings(const DimensionSettings& settings) {
 }
 
 DimensionSettings ReadDimensionSettings(Frame& frame) {
-  Result<TextReader> file = frame.files.OpenText(SettingsFile(frame.kernel));
+  Result<TextReader> file = frame.files.OpenText(ProgramFile(frame.kernel, kSettingsFile));
   std::optional<DimensionSettings> settings;
   if (file) {
     std::string line = file->ReadLine().value_or("");
@@ -80,8 +78,8 @@ DimensionSettings ReadDimensionSettings(Frame& frame) {
 
 void WriteDimensionSettings(Frame& frame, const DimensionSettings& settings) {
   // Settings that cannot be kept are no reason to hold the user up.
-  static_cast<void>(
-      frame.files.ReplaceFile(SettingsFile(frame.kernel), FormatDimensionSettings(settings)));
+  static_cast<void>(frame.files.ReplaceFile(ProgramFile(frame.kernel, kSettingsFile),
+                                            FormatDimensionSettings(settings)));
 }
 
 }  // namespace etchwork::editing::dimensions

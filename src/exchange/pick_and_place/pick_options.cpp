@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "modules/settings_file.h"
+
 namespace etchwork::exchange {
 namespace {
 
-std::string OptionFile(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "TOLVIK.PRM";
-}
+constexpr std::string_view kOptionFile = "TOLVIK.PRM";
 
 std::optional<PickOptions> ParseOptions(TextReader& text) {
   const auto read = [&text](bool& flag) {
@@ -28,7 +28,7 @@ std::optional<PickOptions> ParseOptions(TextReader& text) {
 }  // namespace
 
 PickOptions ReadPickOptions(Frame& frame) {
-  Result<TextReader> text = frame.files.OpenText(OptionFile(frame.kernel));
+  Result<TextReader> text = frame.files.OpenText(ProgramFile(frame.kernel, kOptionFile));
   if (const auto options = text ? ParseOptions(*text) : std::nullopt) return *options;
   WritePickOptions(frame, {});
   return {};
@@ -39,7 +39,8 @@ void WritePickOptions(Frame& frame, const PickOptions& options) {
   for (const bool column : options.columns) line += column ? ",1" : ",0";
 
   // Choices that cannot be kept are no reason to hold the user up.
-  static_cast<void>(frame.files.ReplaceFile(OptionFile(frame.kernel), line + kLineEnd));
+  static_cast<void>(
+      frame.files.ReplaceFile(ProgramFile(frame.kernel, kOptionFile), line + kLineEnd));
 }
 
 }  // namespace etchwork::exchange

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "modules/settings_file.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "postprocess/frame/item_reader.h"
@@ -12,6 +13,7 @@ namespace etchwork::postprocess {
 namespace {
 
 constexpr JobPlace kJobPlace{kArtworkPage, "LOMPAR", "#PARAM"};
+constexpr std::string_view kParametersFile = "POSTP.PRM";
 
 // In the order of the component's values.
 enum Value {
@@ -118,10 +120,6 @@ std::optional<JobParameters> FromValues(const Values& values) {
   };
 }
 
-std::string PostParametersPath(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "POSTP.PRM";
-}
-
 }  // namespace
 
 std::optional<JobParameters> ReadJobParameters(Kernel& kernel) {
@@ -135,7 +133,7 @@ void WriteJobParameters(Kernel& kernel, const JobParameters& job) {
 }
 
 JobParameters ReadPostParameters(Frame& frame) {
-  ItemReader reader(frame.files, PostParametersPath(frame.kernel));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   Values values{};
   for (const auto& line : kFileLines) {
     for (const Value value : line) values[value] = reader.Number();
@@ -156,7 +154,7 @@ void WritePostParameters(Frame& frame, const JobParameters& job) {
   }
 
   // The job itself is safe in the board; the file only gives the next one its first values.
-  static_cast<void>(frame.files.ReplaceFile(PostParametersPath(frame.kernel), text));
+  static_cast<void>(frame.files.ReplaceFile(ProgramFile(frame.kernel, kParametersFile), text));
 }
 
 }  // namespace etchwork::postprocess

@@ -1,0 +1,9 @@
+#include "modules/settings_file.h"
+
+namespace etchwork {
+
+std::string ProgramFile(Kernel& kernel, std::string_view name) {
+  return kernel.GetSystemString(SystemString::kProgramDirectory).append(name);
+}
+
+}  // namespace etchwork
