@@ -5,7 +5,6 @@
 #include "modules/settings_file.h"
 #include "modules/units.h"
 #include "postprocess/frame/inches.h"
-#include "postprocess/frame/item_reader.h"
 
 namespace etchwork::plotting {
 namespace {
@@ -97,7 +96,7 @@ std::optional<DrillParameters> FromFields(const DrillFields& fields) {
 }
 
 DrillParameters ReadDrillParameters(Frame& frame) {
-  postprocess::ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   DrillFields fields{};
   for (int& field : fields) field = reader.Integer();
   if (const auto parameters = FromFields(fields); parameters && reader.ok()) return *parameters;
@@ -111,10 +110,7 @@ void WriteDrillParameters(Frame& frame, const DrillParameters& parameters) {
   std::string line;
   for (const int field : ToFields(parameters)) line += std::to_string(field) + ',';
   line.pop_back();
-
-  // A program directory that cannot be written must not keep the tape from being made.
-  static_cast<void>(
-      frame.files.ReplaceFile(ProgramFile(frame.kernel, kParametersFile), line + kLineEnd));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), line + kLineEnd);
 }
 
 }  // namespace etchwork::plotting

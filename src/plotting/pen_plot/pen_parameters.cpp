@@ -2,7 +2,6 @@
 
 #include "modules/settings_file.h"
 #include "platform/number_text.h"
-#include "postprocess/frame/item_reader.h"
 
 namespace etchwork::plotting {
 namespace {
@@ -12,7 +11,7 @@ constexpr std::string_view kParametersFile = "PLOTT.PRM";
 }  // namespace
 
 PenParameters ReadPenParameters(Frame& frame) {
-  postprocess::ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   const auto read_pen = [&] { return reader.Integer(0, postprocess::kLastPen); };
 
   PenParameters parameters;
@@ -41,9 +40,7 @@ void WritePenParameters(Frame& frame, const PenParameters& parameters) {
     line += std::to_string(value) + ',';
   }
   line += std::to_string(static_cast<int>(channel)) + kLineEnd;
-
-  // A program directory that cannot be written must not keep the board from being plotted.
-  static_cast<void>(frame.files.ReplaceFile(ProgramFile(frame.kernel, kParametersFile), line));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), line);
 }
 
 void ColourLayersByPen(Kernel& kernel, const PenParameters& parameters) {

@@ -4,7 +4,6 @@
 #include "modules/hand_over.h"
 #include "modules/settings_file.h"
 #include "platform/text.h"
-#include "postprocess/frame/item_reader.h"
 #include "postprocess/frame/plotter_size.h"
 
 namespace etchwork::postprocess {

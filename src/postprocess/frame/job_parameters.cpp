@@ -5,7 +5,6 @@
 #include "modules/settings_file.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
-#include "postprocess/frame/item_reader.h"
 #include "postprocess/frame/job_component.h"
 #include "postprocess/frame/plotter_size.h"
 
@@ -152,9 +151,7 @@ void WritePostParameters(Frame& frame, const JobParameters& job) {
     text.pop_back();
     text += kLineEnd;
   }
-
-  // The job itself is safe in the board; the file only gives the next one its first values.
-  static_cast<void>(frame.files.ReplaceFile(ProgramFile(frame.kernel, kParametersFile), text));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), text);
 }
 
 }  // namespace etchwork::postprocess
