@@ -71,11 +71,10 @@ void SetApertureTable(Kernel& kernel, const ApertureTable& table) {
 }
 
 std::optional<std::string> ReadApertureSelection(Kernel& kernel, FileSystem& files) {
-  auto reader = files.OpenText(ProgramFile(kernel, kSelectionFile));
-  if (!reader) return std::nullopt;
-  const auto name = reader->ReadTextItem();
-  if (!name) return std::nullopt;
-  return CutAtBlank(*name);
+  ItemReader file(files, ProgramFile(kernel, kSelectionFile));
+  std::string name = CutAtBlank(file.Text());
+  if (!file.ok()) return std::nullopt;
+  return name;
 }
 
 Result<void> WriteApertureSelection(Kernel& kernel, FileSystem& files, std::string_view name) {

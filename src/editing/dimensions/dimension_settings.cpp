@@ -65,21 +65,15 @@ std::string FormatDimensionSettings(const DimensionSettings& settings) {
 }
 
 DimensionSettings ReadDimensionSettings(Frame& frame) {
-  Result<TextReader> file = frame.files.OpenText(ProgramFile(frame.kernel, kSettingsFile));
-  std::optional<DimensionSettings> settings;
-  if (file) {
-    std::string line = file->ReadLine().value_or("");
-    settings = ParseDimensionSettings(line);
-  }
-  if (settings) return *settings;
+  ItemReader file(frame.files, ProgramFile(frame.kernel, kSettingsFile));
+  if (const auto settings = ParseDimensionSettings(file.Line())) return *settings;
   WriteDimensionSettings(frame, {});
   return {};
 }
 
 void WriteDimensionSettings(Frame& frame, const DimensionSettings& settings) {
-  // Settings that cannot be kept are no reason to hold the user up.
-  static_cast<void>(frame.files.ReplaceFile(ProgramFile(frame.kernel, kSettingsFile),
-                                            FormatDimensionSettings(settings)));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kSettingsFile),
+               FormatDimensionSettings(settings));
 }
 
 }  // namespace etchwork::editing::dimensions
