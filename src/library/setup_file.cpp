@@ -1,6 +1,8 @@
 #include "library/setup_file.h"
 
-#include <vector>
+#include <array>
+
+#include "modules/settings_file.h"
 
 namespace etchwork::library {
 namespace {
@@ -13,18 +15,15 @@ constexpr int kDirectoryCount = 3;
 }  // namespace
 
 std::optional<SetupDirectories> ReadSetupDirectories(Frame& frame) {
-  const std::string directory = frame.kernel.GetSystemString(SystemString::kProgramDirectory);
-  auto reader = frame.files.OpenText(directory + "SETUP.PRM");
-  if (!reader) return std::nullopt;
+  ItemReader file(frame.files, ProgramFile(frame.kernel, "SETUP.PRM"));
+  for (int item = 0; item < kIntegerCount; ++item) file.Integer();
 
-  for (int item = 0; item < kIntegerCount; ++item) {
-    if (!reader->ReadIntegerItem()) return std::nullopt;
-  }
+  std::array<std::string, kDirectoryCount> directories;
+  for (std::string& directory : directories) directory = file.Text();
+  if (!file.ok()) return std::nullopt;
 
-  std::vector<std::string> texts;
-  while (const auto text = reader->ReadTextItem()) texts.push_back(*text);
-  if (texts.size() < kDirectoryCount) return std::nullopt;
-  return SetupDirectories{texts[0], texts[1], texts[2], texts.size() >= kTextCount};
+  for (int item = kDirectoryCount; item < kTextCount; ++item) file.Text();
+  return SetupDirectories{directories[0], directories[1], directories[2], file.ok()};
 }
 
 }  // namespace etchwork::library

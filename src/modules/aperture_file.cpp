@@ -1,18 +1,16 @@
 #include "modules/aperture_file.h"
 
+#include "modules/settings_file.h"
 #include "platform/text.h"
 
 namespace etchwork {
 namespace {
 
 constexpr int kEndOfTable = 999;
+constexpr std::string_view kSelectionFile = "A_PER.PRM";
 
 std::string TablePath(std::string_view name) {
   return std::string(name).append(kApertureTableExtension);
-}
-
-std::string SelectionPath(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "A_PER.PRM";
 }
 
 std::string ApertureTableLine(int size, const ApertureCodes& codes) {
@@ -73,15 +71,14 @@ void SetApertureTable(Kernel& kernel, const ApertureTable& table) {
 }
 
 std::optional<std::string> ReadApertureSelection(Kernel& kernel, FileSystem& files) {
-  auto reader = files.OpenText(SelectionPath(kernel));
-  if (!reader) return std::nullopt;
-  const auto name = reader->ReadTextItem();
-  if (!name) return std::nullopt;
-  return CutAtBlank(*name);
+  ItemReader file(files, ProgramFile(kernel, kSelectionFile));
+  std::string name = CutAtBlank(file.Text());
+  if (!file.ok()) return std::nullopt;
+  return name;
 }
 
 Result<void> WriteApertureSelection(Kernel& kernel, FileSystem& files, std::string_view name) {
-  return files.ReplaceFile(SelectionPath(kernel), std::string(name) + kLineEnd);
+  return files.ReplaceFile(ProgramFile(kernel, kSelectionFile), std::string(name) + kLineEnd);
 }
 
 std::optional<UnreadTable> LoadSelectedApertureTable(Kernel& kernel, FileSystem& files) {

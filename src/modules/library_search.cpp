@@ -3,6 +3,7 @@
 #include <string>
 
 #include "modules/library_files.h"
+#include "modules/settings_file.h"
 #include "modules/units.h"
 
 namespace etchwork {
@@ -34,9 +35,7 @@ auto Search(Kernel& kernel, FileSystem& files, const Library& library,
   auto loaded = load(first_directory + file);
   if (EndsSearch(loaded)) return loaded;
 
-  const std::string list =
-      kernel.GetSystemString(SystemString::kProgramDirectory).append(library.list);
-  for (const std::string& directory : ReadLibraryList(files, list)) {
+  for (const std::string& directory : ReadLibraryList(files, ProgramFile(kernel, library.list))) {
     loaded = load(directory + file);
     if (EndsSearch(loaded)) break;
   }

@@ -19,10 +19,6 @@ void Console::Complain(std::string_view message) {
   ClearMessage();
 }
 
-std::string Console::ProgramFile(std::string_view name) {
-  return kernel().GetSystemString(SystemString::kProgramDirectory) + std::string(name);
-}
-
 void Console::ChainTo(std::string_view program) {
   LeaveGraphics();
   static_cast<void>(machine_.programs.Chain(program));

@@ -25,8 +25,6 @@ class Console : public ScreenHelper {
   void Tell(std::string_view message);
   void Complain(std::string_view message);
 
-  std::string ProgramFile(std::string_view name);  // Its path in the program directory.
-
   // Leaves the graphics screen first. Ends if there is no such program.
   [[noreturn]] void ChainTo(std::string_view program);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "modules/settings_file.h"
 #include "router/board/board_frame.h"
 #include "router/board/load_board.h"
 #include "router/field/copper.h"
@@ -27,8 +28,7 @@ void OpenScreen(Console& console) {
 }
 
 std::optional<MemoryParameters> ReadMemoryParameters(Console& console, FileSystem& files) {
-  const std::string directory = console.kernel().GetSystemString(SystemString::kProgramDirectory);
-  Result<TextReader> file = files.OpenText(directory + std::string(kMemoryParameterFile));
+  Result<TextReader> file = files.OpenText(ProgramFile(console.kernel(), kMemoryParameterFile));
   if (!file) {
     console.ShowMessage("Can't open file to setup memory parameters. Use default.");
     console.BeepDone();

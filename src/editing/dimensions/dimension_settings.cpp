@@ -3,16 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include "modules/settings_file.h"
 #include "platform/number_text.h"
 
 namespace etchwork::editing::dimensions {
 namespace {
 
 constexpr int kFileValueCount = 6;
-
-std::string SettingsFile(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "DIM.PRM";
-}
+constexpr std::string_view kSettingsFile = "DIM.PRM";
 
 bool IsWholeIn(double value, int least, int most) {
   return value == std::floor(value) && value >= least && value <= most;
@@ -67,21 +65,15 @@ std::string FormatDimensionSettings(const DimensionSettings& settings) {
 }
 
 DimensionSettings ReadDimensionSettings(Frame& frame) {
-  Result<TextReader> file = frame.files.OpenText(SettingsFile(frame.kernel));
-  std::optional<DimensionSettings> settings;
-  if (file) {
-    std::string line = file->ReadLine().value_or("");
-    settings = ParseDimensionSettings(line);
-  }
-  if (settings) return *settings;
+  ItemReader file(frame.files, ProgramFile(frame.kernel, kSettingsFile));
+  if (const auto settings = ParseDimensionSettings(file.Line())) return *settings;
   WriteDimensionSettings(frame, {});
   return {};
 }
 
 void WriteDimensionSettings(Frame& frame, const DimensionSettings& settings) {
-  // Settings that cannot be kept are no reason to hold the user up.
-  static_cast<void>(
-      frame.files.ReplaceFile(SettingsFile(frame.kernel), FormatDimensionSettings(settings)));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kSettingsFile),
+               FormatDimensionSettings(settings));
 }
 
 }  // namespace etchwork::editing::dimensions

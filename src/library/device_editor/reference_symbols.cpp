@@ -2,6 +2,7 @@
 
 #include "library/library_path.h"
 #include "modules/library_files.h"
+#include "modules/settings_file.h"
 #include "platform/text.h"
 
 namespace etchwork::library::tanfel {
@@ -21,8 +22,7 @@ std::optional<SymbolId> LoadReferenceSymbol(DeviceEditor& editor, const std::str
                                             const SymbolLibrary& library) {
   Kernel& kernel = editor.kernel;
   std::vector<std::string> directories =
-      ReadLibraryList(editor.frame.files,
-                      kernel.GetSystemString(SystemString::kProgramDirectory).append(library.list));
+      ReadLibraryList(editor.frame.files, ProgramFile(kernel, library.list));
   directories.insert(directories.begin(), editor.directories.*library.first_directory);
 
   for (const std::string& directory : directories) {

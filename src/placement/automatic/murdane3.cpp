@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/settings_file.h"
 #include "placement/automatic/auto_placer.h"
 #include "placement/net_blocks.h"
 #include "placement/placer_files.h"
@@ -25,7 +26,8 @@ void RunMurdane3(Machine& machine) {
   OpenAutoPlacer(console, "MURDANE3");
 
   ExtendedMemory& memory = machine.extended_memory;
-  const Result<std::string> handles = machine.files.ReadFile(console.ProgramFile(kHandleFile));
+  const Result<std::string> handles =
+      machine.files.ReadFile(ProgramFile(console.kernel(), kHandleFile));
   if (!handles) ReturnToInteractive(console, memory, {});
 
   const NetBlocks blocks = UnpackHandles(*handles);
@@ -36,7 +38,7 @@ void RunMurdane3(Machine& machine) {
       .no_first_message = "No more place ...",
       .repeat_message = "Function allready was activated ...",
   };
-  AutoPlacerMain(console, machine.files, console.ProgramFile(kHandOverFile), method);
+  AutoPlacerMain(console, machine.files, ProgramFile(console.kernel(), kHandOverFile), method);
   ReturnToInteractive(console, memory, blocks);
 }
 

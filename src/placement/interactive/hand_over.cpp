@@ -1,5 +1,6 @@
 #include "placement/interactive/hand_over.h"
 
+#include "modules/settings_file.h"
 #include "placement/interactive/prefixes.h"
 #include "placement/interactive/settings.h"
 #include "placement/net_blocks.h"
@@ -63,7 +64,7 @@ void ApplyPrefixes(Placer& placer, ComponentFlagTable& flags) {
 
 bool WritePlacerPld(Placer& placer, const ComponentFlagTable& flags) {
   const std::string bytes = PackHandOver({flags, placer.setup.zones, placer.setup});
-  if (placer.files.WriteFile(placer.console.ProgramFile(kHandOverFile), bytes)) return true;
+  if (placer.files.WriteFile(ProgramFile(placer.kernel, kHandOverFile), bytes)) return true;
 
   placer.console.ShowMessage("Insufficient space on disk");
   return false;
@@ -81,7 +82,8 @@ bool LeaveNetBlocks(Placer& placer) {
   }
 
   const NetBlocks blocks = std::get<NetBlocks>(built);
-  if (placer.files.WriteFile(console.ProgramFile(kHandleFile), PackHandles(blocks))) return true;
+  if (placer.files.WriteFile(ProgramFile(placer.kernel, kHandleFile), PackHandles(blocks)))
+    return true;
 
   FreeBlocks(placer.extended_memory, blocks);
   return false;

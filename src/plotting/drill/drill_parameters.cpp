@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "modules/settings_file.h"
 #include "modules/units.h"
 #include "postprocess/frame/inches.h"
-#include "postprocess/frame/item_reader.h"
 
 namespace etchwork::plotting {
 namespace {
 
+constexpr std::string_view kParametersFile = "DRILL.PRM";
 constexpr int kMagazineSizes[] = {1, 6, 8, 10, 12, 14, 16};
 
 struct Range {
@@ -42,10 +43,6 @@ bool ArePossible(const DrillFields& fields) {
     if (fields[field] < least || fields[field] > greatest) return false;
   }
   return std::ranges::count(kMagazineSizes, fields[kMagazineField]) != 0;
-}
-
-std::string ParametersPath(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "DRILL.PRM";
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ std::optional<DrillParameters> FromFields(const DrillFields& fields) {
 }
 
 DrillParameters ReadDrillParameters(Frame& frame) {
-  postprocess::ItemReader reader(frame.files, ParametersPath(frame.kernel));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   DrillFields fields{};
   for (int& field : fields) field = reader.Integer();
   if (const auto parameters = FromFields(fields); parameters && reader.ok()) return *parameters;
@@ -113,9 +110,7 @@ void WriteDrillParameters(Frame& frame, const DrillParameters& parameters) {
   std::string line;
   for (const int field : ToFields(parameters)) line += std::to_string(field) + ',';
   line.pop_back();
-
-  // A program directory that cannot be written must not keep the tape from being made.
-  static_cast<void>(frame.files.ReplaceFile(ParametersPath(frame.kernel), line + kLineEnd));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), line + kLineEnd);
 }
 
 }  // namespace etchwork::plotting

@@ -1,19 +1,17 @@
 #include "plotting/generic_plot/layer_selection.h"
 
+#include "modules/settings_file.h"
 #include "platform/number_text.h"
-#include "postprocess/frame/item_reader.h"
 
 namespace etchwork::plotting::generic {
 namespace {
 
-std::string ParameterPath(Frame& frame) {
-  return frame.kernel.GetSystemString(SystemString::kProgramDirectory) + "TARVEN.PRM";
-}
+constexpr std::string_view kParametersFile = "TARVEN.PRM";
 
 }  // namespace
 
 LayerSelection ReadLayerSelection(Frame& frame) {
-  postprocess::ItemReader reader(frame.files, ParameterPath(frame));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   LayerSelection selection;
   for (int layer = 0; layer < kLayerCount; ++layer) selection[layer] = reader.Flag();
   if (reader.ok()) return selection;
@@ -29,8 +27,7 @@ void WriteLayerSelection(Frame& frame, const LayerSelection& selection) {
     line += NumberText(selection[layer] ? 1 : 0) + " ,";
   }
   line.pop_back();
-  // A program directory that cannot be written to must not keep the user from plotting.
-  static_cast<void>(frame.files.ReplaceFile(ParameterPath(frame), line + kLineEnd));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), line + kLineEnd);
 }
 
 }  // namespace etchwork::plotting::generic

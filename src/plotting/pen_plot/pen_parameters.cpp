@@ -1,19 +1,17 @@
 #include "plotting/pen_plot/pen_parameters.h"
 
+#include "modules/settings_file.h"
 #include "platform/number_text.h"
-#include "postprocess/frame/item_reader.h"
 
 namespace etchwork::plotting {
 namespace {
 
-std::string ParametersPath(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "PLOTT.PRM";
-}
+constexpr std::string_view kParametersFile = "PLOTT.PRM";
 
 }  // namespace
 
 PenParameters ReadPenParameters(Frame& frame) {
-  postprocess::ItemReader reader(frame.files, ParametersPath(frame.kernel));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   const auto read_pen = [&] { return reader.Integer(0, postprocess::kLastPen); };
 
   PenParameters parameters;
@@ -42,9 +40,7 @@ void WritePenParameters(Frame& frame, const PenParameters& parameters) {
     line += std::to_string(value) + ',';
   }
   line += std::to_string(static_cast<int>(channel)) + kLineEnd;
-
-  // A program directory that cannot be written must not keep the board from being plotted.
-  static_cast<void>(frame.files.ReplaceFile(ParametersPath(frame.kernel), line));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), line);
 }
 
 void ColourLayersByPen(Kernel& kernel, const PenParameters& parameters) {

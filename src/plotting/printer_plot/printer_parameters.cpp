@@ -1,11 +1,9 @@
 #include "plotting/printer_plot/printer_parameters.h"
 
-#include "postprocess/frame/item_reader.h"
+#include "modules/settings_file.h"
 
 namespace etchwork::plotting::printing {
 namespace {
-
-using postprocess::ItemReader;
 
 constexpr int kEndIndex = PrinterParameters::kStringCount;
 constexpr int kGreatestCode = 255;

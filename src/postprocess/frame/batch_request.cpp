@@ -2,16 +2,12 @@
 
 #include "modules/board_name.h"
 #include "modules/hand_over.h"
+#include "modules/settings_file.h"
 #include "platform/text.h"
-#include "postprocess/frame/item_reader.h"
 #include "postprocess/frame/plotter_size.h"
 
 namespace etchwork::postprocess {
 namespace {
-
-std::string RequestPath(Frame& frame, std::string_view request) {
-  return frame.kernel.GetSystemString(SystemString::kProgramDirectory).append(request);
-}
 
 std::string SetupPath(Frame& frame, const PlotRequest& request, std::string_view extension) {
   return (frame.kernel.GetSystemString(SystemString::kDataDirectory) + request.board)
@@ -46,26 +42,26 @@ PenChoice ReadPenChoice(ItemReader& reader) { return {reader.Flag(), reader.Inte
 }  // namespace
 
 std::optional<GenericPlotRequest> ReadGenericPlotRequest(Frame& frame) {
-  ItemReader reader(frame.files, RequestPath(frame, kGenericPlotRequest));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kGenericPlotRequest));
   const GenericPlotRequest request{ReadRequest(reader), reader.Integer() == 1};
   return IfWhole(reader, request);
 }
 
 std::optional<PenPlotRequest> ReadPenPlotRequest(Frame& frame) {
-  ItemReader reader(frame.files, RequestPath(frame, kPenPlotRequest));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kPenPlotRequest));
   const PenPlotRequest request{ReadRequest(reader),
                                static_cast<OutputChannel>(reader.Integer(0, kLastChannel))};
   return IfWhole(reader, request);
 }
 
 std::optional<PrinterPlotRequest> ReadPrinterPlotRequest(Frame& frame) {
-  ItemReader reader(frame.files, RequestPath(frame, kPrinterPlotRequest));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kPrinterPlotRequest));
   const PrinterPlotRequest request{reader.Name(), reader.Integer(0, 1) == 1};
   return IfWhole(reader, request);
 }
 
 void DeleteRequest(Frame& frame, std::string_view request) {
-  static_cast<void>(frame.files.Remove(RequestPath(frame, request)));
+  static_cast<void>(frame.files.Remove(ProgramFile(frame.kernel, request)));
 }
 
 bool StartBatch(Frame& frame, const PlotRequest& request) {

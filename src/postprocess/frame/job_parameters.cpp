@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
+#include "modules/settings_file.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
-#include "postprocess/frame/item_reader.h"
 #include "postprocess/frame/job_component.h"
 #include "postprocess/frame/plotter_size.h"
 
@@ -12,6 +12,7 @@ namespace etchwork::postprocess {
 namespace {
 
 constexpr JobPlace kJobPlace{kArtworkPage, "LOMPAR", "#PARAM"};
+constexpr std::string_view kParametersFile = "POSTP.PRM";
 
 // In the order of the component's values.
 enum Value {
@@ -118,10 +119,6 @@ std::optional<JobParameters> FromValues(const Values& values) {
   };
 }
 
-std::string PostParametersPath(Kernel& kernel) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory) + "POSTP.PRM";
-}
-
 }  // namespace
 
 std::optional<JobParameters> ReadJobParameters(Kernel& kernel) {
@@ -135,7 +132,7 @@ void WriteJobParameters(Kernel& kernel, const JobParameters& job) {
 }
 
 JobParameters ReadPostParameters(Frame& frame) {
-  ItemReader reader(frame.files, PostParametersPath(frame.kernel));
+  ItemReader reader(frame.files, ProgramFile(frame.kernel, kParametersFile));
   Values values{};
   for (const auto& line : kFileLines) {
     for (const Value value : line) values[value] = reader.Number();
@@ -154,9 +151,7 @@ void WritePostParameters(Frame& frame, const JobParameters& job) {
     text.pop_back();
     text += kLineEnd;
   }
-
-  // The job itself is safe in the board; the file only gives the next one its first values.
-  static_cast<void>(frame.files.ReplaceFile(PostParametersPath(frame.kernel), text));
+  KeepSettings(frame.files, ProgramFile(frame.kernel, kParametersFile), text);
 }
 
 }  // namespace etchwork::postprocess

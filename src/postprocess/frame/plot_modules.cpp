@@ -1,6 +1,6 @@
 #include "postprocess/frame/plot_modules.h"
 
-#include "postprocess/frame/item_reader.h"
+#include "modules/settings_file.h"
 
 namespace etchwork::postprocess {
 namespace {

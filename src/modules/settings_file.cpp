@@ -1,8 +1,14 @@
-#include "postprocess/frame/item_reader.h"
+#include "modules/settings_file.h"
+
+#include <algorithm>
 
 #include "platform/text.h"
 
-namespace etchwork::postprocess {
+namespace etchwork {
+
+std::string ProgramFile(Kernel& kernel, std::string_view name) {
+  return kernel.GetSystemString(SystemString::kProgramDirectory).append(name);
+}
 
 ItemReader::ItemReader(FileSystem& files, std::string_view path)
     : reader_(Take(files.ReadFile(path))) {}
@@ -25,4 +31,8 @@ std::string ItemReader::Name() {
   return name;
 }
 
-}  // namespace etchwork::postprocess
+void KeepSettings(FileSystem& files, std::string_view path, std::string_view text) {
+  static_cast<void>(files.ReplaceFile(path, text));
+}
+
+}  // namespace etchwork
