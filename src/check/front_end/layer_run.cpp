@@ -8,6 +8,7 @@
 #include "check/front_end/collector.h"
 #include "check/front_end/error_marks.h"
 #include "check/front_end/file_failure.h"
+#include "modules/settings_file.h"
 #include "platform/text.h"
 
 namespace etchwork::check {
@@ -38,10 +39,6 @@ struct TickedLayer {
   std::string name;
 };
 
-std::string PathOf(Kernel& kernel, std::string_view file) {
-  return kernel.GetSystemString(SystemString::kProgramDirectory).append(file);
-}
-
 std::optional<TickedLayer> NextCheckLayer(Checker& checker) {
   for (int number = kTopLayerItem; number >= kBottomLayerItem; --number) {
     const MenuItem item{kLayerSelectionMenu, number};
@@ -55,17 +52,18 @@ std::optional<TickedLayer> NextCheckLayer(Checker& checker) {
 
 Result<void> WriteCheckParameters(Checker& checker) {
   Kernel& kernel = checker.kernel;
-  const CheckParameters parameters{PathOf(kernel, kPadFile), PathOf(kernel, kTraceFile),
-                                   PathOf(kernel, kErrorFile),
+  const CheckParameters parameters{ProgramFile(kernel, kPadFile), ProgramFile(kernel, kTraceFile),
+                                   ProgramFile(kernel, kErrorFile),
                                    checker.settings.ClearancesInForce()};
-  return checker.frame.files.WriteFile(PathOf(kernel, kParameterFile),
+  return checker.frame.files.WriteFile(ProgramFile(kernel, kParameterFile),
                                        ParameterFileText(parameters));
 }
 
 Result<void> WriteCheckFiles(Frame& frame, const LayerCopper& copper) {
-  const auto pads = frame.files.WriteFile(PathOf(frame.kernel, kPadFile), PackPads(copper.pads));
+  const auto pads =
+      frame.files.WriteFile(ProgramFile(frame.kernel, kPadFile), PackPads(copper.pads));
   if (!pads) return pads;
-  return frame.files.WriteFile(PathOf(frame.kernel, kTraceFile), PackTraces(copper.traces));
+  return frame.files.WriteFile(ProgramFile(frame.kernel, kTraceFile), PackTraces(copper.traces));
 }
 
 // Gives the failure, if there is one. The old error file must go, or a processor that fails would
@@ -77,7 +75,7 @@ std::optional<std::string> CreateCheckFiles(Checker& checker) {
   const auto created = WriteCheckFiles(checker.frame, {});
   if (!created) return FailureText(Step::kCreateFiles, created.error());
 
-  const auto removed = checker.frame.files.Remove(PathOf(checker.kernel, kErrorFile));
+  const auto removed = checker.frame.files.Remove(ProgramFile(checker.kernel, kErrorFile));
   if (removed || removed.error() == Error::kFileNotFound) return std::nullopt;
   return FailureText(Step::kRemoveErrors, removed.error());
 }
@@ -121,7 +119,7 @@ std::string CheckLayer(Checker& checker, const TickedLayer& ticked) {
   frame.dialogue.ShowMessage("CLEARANCE CHECK for " + ticked.name);
 
   // However the processor fails, it shows in the error file, or in the lack of one.
-  static_cast<void>(frame.programs.RunChild("BOFRIMAN", {PathOf(kernel, kParameterFile)}));
+  static_cast<void>(frame.programs.RunChild("BOFRIMAN", {ProgramFile(kernel, kParameterFile)}));
   frame.ChainProgram(frame.name());
 }
 
@@ -145,16 +143,16 @@ std::string ResumeLayerCheck(Checker& checker) {
   if (pending == kNoLayerPending) return "";
 
   kernel.SetParameter(kParamCheckLayer, kNoLayerPending);
-  MarkCheckErrors(checker.frame, PathOf(kernel, kErrorFile), LayerOf(pending));
+  MarkCheckErrors(checker.frame, ProgramFile(kernel, kErrorFile), LayerOf(pending));
   const auto ticked = NextCheckLayer(checker);
   return ticked ? CheckLayer(checker, *ticked) : "All selected layers CHECKED  ";
 }
 
 void RemoveCheckTempFiles(Frame& frame) {
-  const auto names = frame.files.Search(PathOf(frame.kernel, "*.TMP"));
+  const auto names = frame.files.Search(ProgramFile(frame.kernel, "*.TMP"));
   if (!names) return;
   for (const std::string& name : *names) {
-    static_cast<void>(frame.files.Remove(PathOf(frame.kernel, name)));
+    static_cast<void>(frame.files.Remove(ProgramFile(frame.kernel, name)));
   }
 }
 
