@@ -31,7 +31,7 @@ std::optional<std::string> OpenLinuxBoard(Suite& suite, const fs::path& board) {
     return "the name may hold only letters A to Z, digits and " + std::string(kNameSigns);
   }
   if (!IsDosName(file.filename().native())) {
-    return "the name must have at most 8 characters before the point, and no blanks";
+    return "the name must have at most 8 characters before its only point, and no blanks";
   }
 
   suite.drives().Map(kBoardDrive, file.parent_path());

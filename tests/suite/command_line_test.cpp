@@ -81,7 +81,8 @@ TEST_F(CommandLine, AnInstalledSuiteTakesItsFilesFromBesideItself) {
 }
 
 TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {
-  for (const char* file : {"NOTES.TXT", "much too long.ALA", "JUNK.FLA", "A*B.ALA", "\u00fc.ALA"}) {
+  for (const char* file :
+       {"NOTES.TXT", "much too long.ALA", "JUNK.FLA", "A*B.ALA", "\u00fc.ALA", "A.B.ALA"}) {
     disk_.Write(file, "junk");
   }
   disk_.Write("BAD.ALA", "000,L3,BAD,I,I,B,0,0,1,1\n\n401,99,0\n999\n");
@@ -95,6 +96,7 @@ TEST_F(CommandLine, WhatCannotStartIsRefusedInOneLine) {
       {{At("NONE.ALA")}, "NONE.ALA: No such file"},
       {{At("NOTES.TXT")}, "NOTES.TXT: not a .FLA or .ALA"},
       {{At("much too long.ALA")}, "8 characters"},
+      {{At("A.B.ALA")}, "A.B.ALA: the name must have at most 8 characters before its only point"},
       {{At("A*B.ALA")}, "A*B.ALA: the name may hold only letters A to Z, digits and !#$"},
       {{At("\u00fc.ALA")}, ".ALA: the name may hold only letters"},
       {{At("JUNK.FLA")}, "JUNK.FLA: "},

@@ -80,8 +80,9 @@ struct GenericPlot {
   std::vector<SymbolElement> strokes;  // The lines, arcs and circles of all vector sections.
 };
 
-// The largest drawing, as wide and as high as the board area.
-inline constexpr int kLargestDrawing = 2 * kBoardLimit;
+// The largest drawing: from one end to the other of the coordinates that a board may hold, which
+// reach twice as far as the usual area.
+inline constexpr int kLargestDrawing = 4 * kBoardLimit;
 // The largest pad, hole or line width: that of the database.
 inline constexpr int kLargestPlotSize = 255;
 

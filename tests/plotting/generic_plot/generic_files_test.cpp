@@ -153,6 +153,24 @@ TEST_F(GenericFiles, NotesWidenAPrintLayerWhileTheyAreShown) {
   EXPECT_THAT(Plot("DEMO.VCP"), Not(HasSubstr(",300|)END CPRINT")));
 }
 
+// A board may reach beyond the usual area, as far as its coordinates do; its plot is written and
+// printed like any other.
+TEST_F(GenericFiles, ABoardBeyondTheUsualAreaIsPrintedToo) {
+  maker.SetOutline(Box{{-20000, -300}, {20000, 700}});
+  SelectCopperLayers();
+  ASSERT_TRUE(Play("pick 10 12\n pick 0 7\n pick 7 2\n pick 8 1"));
+  EXPECT_THAT(Plot("DEMO.VCL"), HasSubstr("XMAX= 40000,YMAX= 1000"));
+
+  ASSERT_TRUE(Play(R"(
+    pick 0 1
+    pick 10 9
+    expect program PESTROVA
+    pick 102 15
+    pick 20 10
+    expect "Printerplotting completed"
+  )"));
+}
+
 TEST_F(GenericFiles, OnlyWrittenFilesAreCounted) {
   SelectCopperLayers();
   Write("C:\\DATA\\DEMO.VCL", "kept");

@@ -146,11 +146,11 @@ TEST_F(PrinterPlot, OnlyAWholePlotIsCalledCompleted) {
   EXPECT_EQ(MessageLine(), "File C:\\DATA\\DEMO.VCL not found");
   EXPECT_EQ(PrinterBytes(), "");
 
-  // Whole, but no plot: no area, a size beyond the database's, a drawing beyond the board area.
+  // Whole, but no plot: no area, a size beyond the database's, a drawing wider than any board.
   for (const auto& [size, sections] :
        {std::pair{Point{2000, 0}, std::string(kPadAndVia)},
         {{2000, 1000}, "(PADS\r*R1\r 500, 500,.256,.032,0,0\r)END PADS\r"},
-        {{2000, 32001}, kPadAndVia}}) {
+        {{2000, 64001}, kPadAndVia}}) {
     WritePlot(size, sections);
     ASSERT_TRUE(Play("pick 20 10"));
     EXPECT_EQ(MessageLine(), "File C:\\DATA\\DEMO.VCL invalid") << sections;
