@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modules/board_name.h"
+#include "modules/command_wait.h"
 #include "modules/directories.h"
 #include "modules/menu_items.h"
 
@@ -16,6 +17,11 @@ constexpr int kLeaveViewItem = 1;
 // The two choices of a unit menu.
 constexpr int kInchOrAbsoluteItem = 10;
 constexpr int kMmOrRelativeItem = 8;
+
+constexpr CommandWait kWait = {.start = WaitStart::kInputOnly,
+                               .empty_event = EmptyEvent::kAcknowledged,
+                               .drops_key = true,
+                               .tone = kKeyClick};
 
 void ShowChoice(Kernel& kernel, int menu, bool mm_or_relative) {
   kernel.SelectMenuItem({menu, mm_or_relative ? kMmOrRelativeItem : kInchOrAbsoluteItem});
@@ -38,14 +44,8 @@ ExportFrame::ExportFrame(Frame& program, const ExportOptions& options, const Exp
 
 Event ExportFrame::WaitForCommand() {
   for (;;) {
-    kernel.StartMenuInput();
-    Event event;
-    while (!event.ready) event = kernel.PollEvent();
-    kernel.set_function_key(kNoFunctionKey);
-
-    frame.speaker.Tone(kKeyClick);
-    frame.dialogue.ClearMessage();
-    if (event.item != 0 && !ServeSetting(event)) return event;
+    const Event event = AwaitCommand(frame, kWait, [this] { return kernel.PollEvent(); });
+    if (!ServeSetting(event)) return event;
   }
 }
 

@@ -51,7 +51,14 @@ std::optional<std::string_view> ModuleSwitch(Frame& frame) {
 }
 
 LayoutModule::LayoutModule(Frame& frame, LayoutModuleOptions options)
-    : frame_(frame), kernel_(frame.kernel), options_(std::move(options)), cursor_(frame) {
+    : frame_(frame),
+      kernel_(frame.kernel),
+      options_(std::move(options)),
+      wait_({.start = WaitStart::kClearKeyThenOverlay,
+             .switches_modules = true,
+             .drops_key = true,
+             .tone = options_.sounds_commands ? std::optional(kWarningTone) : std::nullopt}),
+      cursor_(frame) {
   frame_.EnterGraphics();
   kernel_.DeleteSlot(kScratchSlot);
   kernel_.JumpToMenu(options_.command_menu);
@@ -61,22 +68,10 @@ LayoutModule::LayoutModule(Frame& frame, LayoutModuleOptions options)
 }
 
 Event LayoutModule::WaitForCommand() {
-  kernel_.StartMenuInput();
-  kernel_.set_function_key(kNoFunctionKey);
-  kernel_.Redraw(Pen::kOverlay);
+  BeginCommandWait(frame_, wait_);
   FunctionStatusLine();
   kernel_.SetParameter(kParamAwaitingCommand, 1);
-
-  Event event;
-  do {
-    event = cursor_.Poll();
-    if (const auto module = ModuleSwitch(frame_)) frame_.ChainProgram(*module);
-  } while (!event.ready || event.item == 0);
-
-  // A key pressed while no command ran is not meant for this one.
-  kernel_.set_function_key(kNoFunctionKey);
-  if (options_.sounds_commands) frame_.speaker.Tone(kWarningTone);
-  frame_.dialogue.ClearMessage();
+  const Event event = AwaitPickedItem(frame_, wait_, [this] { return cursor_.Poll(); });
   kernel_.SetParameter(kParamAwaitingCommand, 0);
   return event;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "modules/command_wait.h"
 #include "modules/cursor_control.h"
 
 namespace etchwork {
@@ -53,6 +54,7 @@ class LayoutModule {
   Frame& frame_;
   Kernel& kernel_;
   LayoutModuleOptions options_;
+  CommandWait wait_;
   CursorControl cursor_;
 };
 

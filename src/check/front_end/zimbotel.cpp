@@ -6,6 +6,7 @@
 #include "check/front_end/layer_run.h"
 #include "check/front_end/test_menus.h"
 #include "modules/command_table.h"
+#include "modules/command_wait.h"
 
 namespace etchwork::check {
 namespace {
@@ -23,6 +24,8 @@ constexpr CursorOptions kCursor = {
     .grid_menu = false,
     .delta_units = DeltaUnits::kInches,
 };
+
+constexpr CommandWait kWait = {.drops_key = true, .tone = kWarningTone, .sounds_last = true};
 
 void ReturnToEditor(Checker& checker);
 void ToggleLayer(Checker& checker, const Event& event);
@@ -79,21 +82,11 @@ void RedrawIfPending(Checker& checker) {
 }
 
 Event WaitForCommand(Checker& checker) {
-  Kernel& kernel = checker.kernel;
-  kernel.StartMenuInput();
-  kernel.set_function_key(kNoFunctionKey);
-
-  Event event;
-  while (!event.ready || event.item == 0) {
-    event = kernel.PollEvent();
+  return AwaitCommand(checker.frame, kWait, [&checker] {
+    Event event = checker.kernel.PollEvent();
     if (checker.cursor.ViewKeyDispatch(event)) DrawWindow(checker);
-  }
-
-  // A key pressed while no command ran is not meant for this one.
-  kernel.set_function_key(kNoFunctionKey);
-  checker.frame.dialogue.ClearMessage();
-  checker.frame.speaker.Tone(kWarningTone);
-  return event;
+    return event;
+  });
 }
 
 [[noreturn]] void Serve(Frame& frame) {

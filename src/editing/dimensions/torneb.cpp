@@ -7,6 +7,7 @@
 #include "library/symbol_core/command_loop.h"
 #include "library/symbol_core/picking.h"
 #include "modules/command_table.h"
+#include "modules/command_wait.h"
 #include "modules/cursor_control.h"
 #include "modules/hand_over.h"
 
@@ -94,35 +95,36 @@ void ReturnToLayout(Dimensioner& dims) {
   dims.frame.ChainProgram("LAYOUT");
 }
 
+constexpr CommandWait kWait = {.start = WaitStart::kOverlayThenClearKey,
+                               .tone = library::kEditorTick,
+                               .clears_message = false};
+
+void ServeKey(library::SymbolEditor& editor, FunctionKey key) {
+  switch (key) {
+    case kF3:
+      editor.RedrawScreen();
+      break;
+    case kF7:
+      editor.confirm_next_pick = true;
+      editor.Tick();
+      break;
+    case kF10:
+      editor.control_points.Clear();
+      editor.Tick();
+      break;
+    default:
+      break;
+  }
+}
+
 // Serves the keys of the main loop until an item is picked.
 Event WaitForCommand(Dimensioner& dims) {
   library::SymbolEditor& editor = dims.editor;
-  Kernel& kernel = dims.kernel;
-  kernel.StartMenuInput();
-  kernel.Redraw(Pen::kOverlay);
-  kernel.set_function_key(kNoFunctionKey);
-  for (;;) {
+  return AwaitCommand(dims.frame, kWait, [&editor] {
     const Event event = library::PollForCommand(editor);
-    switch (kernel.TakeFunctionKey()) {
-      case kF3:
-        editor.RedrawScreen();
-        break;
-      case kF7:
-        editor.confirm_next_pick = true;
-        editor.Tick();
-        break;
-      case kF10:
-        editor.control_points.Clear();
-        editor.Tick();
-        break;
-      default:
-        break;
-    }
-    if (event.ready && event.item != 0) {
-      editor.Tick();
-      return event;
-    }
-  }
+    ServeKey(editor, editor.kernel.TakeFunctionKey());
+    return event;
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "editing/stringers/commands.h"
 #include "modules/command_table.h"
+#include "modules/command_wait.h"
 #include "modules/layout_module.h"
 #include "modules/tones.h"
 
@@ -44,15 +45,11 @@ void ReturnToEditor(StringerRouter& router) { LeaveToEditor(router.frame); }
 
 // The view commands take their events first. Any other event clicks and clears the message line;
 // one without an item is passed over.
+constexpr CommandWait kWait = {
+    .start = WaitStart::kInputOnly, .empty_event = EmptyEvent::kAcknowledged, .tone = kKeyClick};
+
 Event WaitForCommand(StringerRouter& router) {
-  for (;;) {
-    router.kernel.StartMenuInput();
-    Event event;
-    while (!event.ready) event = router.cursor.Poll();
-    router.frame.speaker.Tone(kKeyClick);
-    router.dialogue.ClearMessage();
-    if (event.item != 0) return event;
-  }
+  return AwaitCommand(router.frame, kWait, [&router] { return router.cursor.Poll(); });
 }
 
 // Stringers need a board: a named first page with an outline.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "modules/command_wait.h"
 #include "modules/library_files.h"
 #include "modules/units.h"
 #include "platform/number_text.h"
@@ -20,6 +21,8 @@ constexpr int kSchematicLayerCount = 12;
 
 constexpr MenuItem kVisibleMarkItem{kMarkMenu, 6};
 constexpr MenuItem kInvisibleMarkItem{kMarkMenu, 4};
+
+constexpr CommandWait kWait = {.start = WaitStart::kInputOnly, .tone = kHotFieldClick};
 
 Directories FirstDirectories(Kernel& kernel, const SetupDirectories& setup) {
   const bool schematic = IsSchematicSide(kernel);
@@ -81,12 +84,7 @@ Event DeviceEditor::Poll(const PollMode& mode) {
 }
 
 Event DeviceEditor::WaitForCommand() {
-  kernel.StartMenuInput();
-  Event event;
-  while (!event.ready || event.item == 0) event = Poll();
-  frame.speaker.Tone(kHotFieldClick);
-  dialogue.ClearMessage();
-  return event;
+  return AwaitCommand(frame, kWait, [this] { return Poll(); });
 }
 
 std::string DeviceEditor::AskWord(std::string_view prompt, int length) {

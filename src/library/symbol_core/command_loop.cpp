@@ -3,6 +3,7 @@
 #include "library/symbol_core/editor_settings.h"
 #include "library/symbol_core/picking.h"
 #include "modules/command_table.h"
+#include "modules/command_wait.h"
 #include "modules/cursor_control.h"
 
 namespace etchwork::library {
@@ -12,6 +13,8 @@ constexpr EditorOptions kMenus;
 constexpr int kReferenceMenu = 41;
 constexpr MenuItem kTrueWidthItem{26, 7};
 constexpr MenuItem kThinLinesItem{26, 5};
+
+constexpr CommandWait kWait = {.tone = kEditorTick};
 
 void ServeView(SymbolEditor& editor, const Event& event) { editor.view.ViewCommand(event); }
 void ServeGrid(SymbolEditor& editor, const Event& event) { editor.grids.GridCommand(event); }
@@ -81,19 +84,19 @@ Event PollForCommand(SymbolEditor& editor) {
 }
 
 Event WaitForCommand(SymbolEditor& editor, const LoopHooks& hooks) {
-  editor.kernel.StartMenuInput();
-  editor.kernel.set_function_key(kNoFunctionKey);
+  BeginCommandWait(editor.frame, kWait);
   editor.read_out.shows_angle = false;
-  for (;;) {
+  const CommandPoll poll = [&editor, &hooks] {
     const Event event = PollForCommand(editor);
     if (const FunctionKey key = editor.kernel.TakeFunctionKey(); key != kNoFunctionKey) {
       if (hooks.on_key) hooks.on_key(key);
       ServeKey(editor, key, event.at);
     }
-    if (!event.ready || event.item == 0) continue;
-
-    editor.Tick();
-    editor.dialogue.ClearMessage();
+    return event;
+  };
+  // The shared commands are served without starting the wait again.
+  for (;;) {
+    const Event event = AwaitPickedItem(editor.frame, kWait, poll);
     if (hooks.on_command) hooks.on_command();
     if (!Dispatch(kSharedCommands, editor, event)) return event;
     if (event.menu == kMenus.view_menu || event.menu == kControlPointMenu ||

@@ -1,5 +1,6 @@
 #include "postprocess/frame/menu_loop.h"
 
+#include "modules/command_wait.h"
 #include "modules/cursor_control.h"
 #include "modules/menu_items.h"
 
@@ -16,22 +17,7 @@ bool IsViewMenu(Kernel& kernel, int menu) {
   return kernel.GetMenuCell({menu, kWidestZoomItem}).value == kSheetZoom;
 }
 
-Event WaitForItem(Frame& frame, ViewControl* view) {
-  Kernel& kernel = frame.kernel;
-  kernel.StartMenuInput();
-  kernel.Redraw(Pen::kOverlay);
-  kernel.set_function_key(kNoFunctionKey);
-
-  Event event;
-  do {
-    event = kernel.PollEvent();
-    if (view) view->KeyZoom(event.at);
-  } while (!event.ready || event.item == 0);
-
-  frame.speaker.Tone(kHotFieldClick);
-  frame.dialogue.ClearMessage();
-  return event;
-}
+constexpr CommandWait kWait = {.start = WaitStart::kOverlayThenClearKey, .tone = kHotFieldClick};
 
 }  // namespace
 
@@ -46,8 +32,13 @@ int StartPlotProgram(Frame& frame) {
 }
 
 Event WaitForPick(Frame& frame, ViewControl& view) {
+  const CommandPoll poll = [&frame, &view] {
+    const Event event = frame.kernel.PollEvent();
+    view.KeyZoom(event.at);
+    return event;
+  };
   for (;;) {
-    const Event event = WaitForItem(frame, &view);
+    const Event event = AwaitCommand(frame, kWait, poll);
     if (event.menu != view.menu()) return event;
     view.ViewCommand(event);
   }
@@ -55,7 +46,7 @@ Event WaitForPick(Frame& frame, ViewControl& view) {
 
 Event WaitForPick(Frame& frame) {
   for (;;) {
-    const Event event = WaitForItem(frame, nullptr);
+    const Event event = AwaitCommand(frame, kWait, [&frame] { return frame.kernel.PollEvent(); });
     if (!IsViewMenu(frame.kernel, event.menu)) return event;
     if (event.item == kBackItem) frame.kernel.CloseMenu();
   }
