@@ -51,11 +51,6 @@ void DisplayCalls::ShowStatusText(std::string_view text) {
   binding_.Call(Service::kMenuOp, MenuCode::kShowStatusText);
 }
 
-std::string DisplayCalls::GetStatusText() {
-  binding_.Call(Service::kMenuOp, MenuCode::kGetStatusText);
-  return binding_.GetKernelString();
-}
-
 void DisplayCalls::StartMenuInput() { binding_.Call(kDisplay, kStartMenuInput); }
 
 Event DisplayCalls::PollEvent(const PollMode& mode) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "kernel/binding.h"
@@ -87,7 +86,6 @@ class DisplayCalls : CallFamily {
 
   void ShowMessageLine(std::string_view text);
   void ShowStatusText(std::string_view text);
-  std::string GetStatusText();
 
   void StartMenuInput();
   Event PollEvent(const PollMode& mode = {});  // Returns at once, with the Overlay pen chosen.

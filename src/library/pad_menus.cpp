@@ -31,8 +31,8 @@ Units UnitsOf(Kernel& kernel, int menu) {
 MenuItem CategoryItem(const PadSizeMenu& sizes) { return {sizes.menu, sizes.hole_item - 2}; }
 
 Answer AskValue(Frame& frame, MenuItem item, std::string_view note) {
-  Answer answer = frame.dialogue.WithStatusNote(
-      note, [&] { return frame.dialogue.PromptLine(frame.kernel.GetCaption(item) + " - "); });
+  frame.dialogue.ShowStatusNote(note);
+  Answer answer = frame.dialogue.PromptLine(frame.kernel.GetCaption(item) + " - ");
   frame.dialogue.ClearMessage();
   return answer;
 }

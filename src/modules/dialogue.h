@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "kernel/kernel.h"
@@ -32,17 +31,6 @@ class Dialogue {
   void ShowMessage(std::string_view text);
   void ClearMessage();
   void ShowStatusNote(std::string_view text);
-  std::string StatusLine() { return kernel_.GetStatusText(); }
-
-  // Shows the note while `ask` runs, then gives the status line back what it showed.
-  template <typename Ask>
-  auto WithStatusNote(std::string_view note, Ask ask) {
-    const std::string shown = StatusLine();
-    ShowStatusNote(note);
-    auto answer = ask();
-    ShowStatusNote(shown);
-    return answer;
-  }
 
   // A message with a sound: the warning tone, the refusal tone, the beep.
   void WarnMessage(std::string_view text);

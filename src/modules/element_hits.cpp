@@ -16,24 +16,30 @@ bool IsNearCircle(const SymbolElement& element, Point cursor, int tolerance) {
   return std::abs(Distance(element.at, cursor) - std::abs(element.radius)) <= tolerance;
 }
 
-bool IsDeepInside(const Box& box, Point cursor, int tolerance) {
-  const Box inner = box.Grown(-tolerance);
-  return inner.least.x < cursor.x && cursor.x < inner.greatest.x && inner.least.y < cursor.y &&
-         cursor.y < inner.greatest.y;
+// Twice the distances, so that a centre between two units stays exact.
+bool IsDeepInside(const Box& box, Point cursor, HitTolerance tolerance) {
+  const auto inner = [&](int size, int thin_band) {
+    const int inner = size - 2 * tolerance.reach;
+    return inner < 0 ? 2 * thin_band : inner;
+  };
+  const Point twice_off = cursor + cursor - box.least - box.greatest;
+  return std::abs(twice_off.x) < inner(box.Width(), 0) &&
+         std::abs(twice_off.y) < inner(box.Height(), tolerance.thin_rectangle_band);
 }
 
 }  // namespace
 
-bool IsHit(const SymbolElement& element, Point cursor, int tolerance) {
+bool IsHit(const SymbolElement& element, Point cursor, HitTolerance tolerance) {
+  const int reach = tolerance.reach;
   switch (element.kind) {
     case kLine:
-      return DistanceToLine(cursor, {element.at, element.to}) <= tolerance;
+      return DistanceToLine(cursor, {element.at, element.to}) <= reach;
     case kRectangle:
       return !IsDeepInside(element.AsBox(), cursor, tolerance);
     case kCircle:
-      return IsNearCircle(element, cursor, tolerance);
+      return IsNearCircle(element, cursor, reach);
     case kArc:
-      return IsNearCircle(element, cursor, tolerance) &&
+      return IsNearCircle(element, cursor, reach) &&
              AngleAlong(element.AsArc(), cursor) <=
                  Round(DegreesOf(std::abs(element.sweep))) + kArcOvershoot;
     case kText:

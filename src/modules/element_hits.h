@@ -7,8 +7,18 @@
 
 namespace etchwork {
 
+struct HitTolerance {
+  int reach;
+
+  // A rectangle lower than twice the reach is missed so near its middle line, if not 0.
+  int thin_rectangle_band = 0;
+};
+
 // A text always passes; a rectangle is hit anywhere but deep inside.
-bool IsHit(const SymbolElement& element, Point cursor, int tolerance);
+bool IsHit(const SymbolElement& element, Point cursor, HitTolerance tolerance);
+inline bool IsHit(const SymbolElement& element, Point cursor, int reach) {
+  return IsHit(element, cursor, HitTolerance{reach});
+}
 
 // To the whole line through the segment's ends; 0 when they coincide.
 double DistanceToLine(Point point, const Segment& segment);

@@ -103,7 +103,9 @@ TEST(Blocks, ChangesStylesButNotTheSizeOfATextOnEitherSide) {
   EXPECT_EQ(layout.Elements()[0].layer, Layer::kSolder);
   EXPECT_EQ(layout.Elements()[1].width, 2);
   EXPECT_EQ(layout.Elements()[2].layer, Layer::kSolderPrint);
-  EXPECT_FALSE(Play(layout, "pick 32 14")) << "No menu of the block program leads to text sizes";
+  // The text sizes under Style are the symbol editor's; here a click with one changes nothing.
+  ASSERT_TRUE(Play(layout, "pick 32 8; click 100 100"));
+  EXPECT_EQ(layout.Elements()[1].width, 2);
 
   SymbolEditing schematic(SymbolEditing::kSchematic);
   AddOneOfEachKind(schematic);

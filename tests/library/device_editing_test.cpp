@@ -125,13 +125,20 @@ TEST_F(DeviceEditing, StandsAWideFootprintOnEndWithItsTextsUpright) {
   EXPECT_THAT(Saved("RES"), HasSubstr("LAYOUT AXIAL400\nLABEL carbon\n"));
 }
 
-TEST_F(DeviceEditing, ItsNotesGiveTheStatusLineBackAfterTheQuestion) {
+TEST_F(DeviceEditing, ItsNotesStayOnTheStatusLineAfterTheQuestion) {
   ASSERT_TRUE(Play(Fetch("RES")));
-  for (const char* question :
-       {"pick 65 6\n type \"3\"", "pick 62 10\n click 0 0\n type \"carbon\"\n click 700 300"}) {
+  const std::string label = "pick 62 10\n click 0 0\n type \"carbon\"\n click 700 300\n";
+  const struct {
+    std::string question;
+    std::string note;
+  } kCases[] = {
+      {"pick 65 6\n type \"3\"", "Swap level:<-1> unswapable or <1-255> swapable"},
+      {label + "pick 62 10\n click 0 0\n type \"metal\"\n click 700 300", "carbon"},
+  };
+  for (const auto& [question, note] : kCases) {
     kernel().ShowStatusText("Board X");
     ASSERT_TRUE(Play(question));
-    EXPECT_EQ(StatusLine(), "Board X") << question;
+    EXPECT_EQ(StatusLine(), note) << question;
   }
 }
 

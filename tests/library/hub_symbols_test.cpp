@@ -244,17 +244,19 @@ TEST(HubPads, SizesGoToEveryPadAndLeaveTheShapes) {
             (PadRecord{2, {100, 50}, sizes, kSquareSolderLayer}));
 }
 
-TEST(HubPads, TheirNotesAndCountsGiveTheStatusLineBack) {
-  for (const char* script : {
-           "pick 0 10\n pick 60 14\n type \".070\"",
-           "pick 2 11\n pick 11 5\n pick 61 2\n expect \"Total: 1 pads processed\"\n pick 11 1",
-       }) {
-    HubJourney journey;
-    journey.AddSymbol("A");
-    journey.kernel().ShowStatusText("Board X");
-    ASSERT_TRUE(journey.Play(script));
-    EXPECT_EQ(journey.StatusLine(), "Board X") << script;
-  }
+TEST(HubPads, LeaveTheirNoteAndTheDisplayWaitsWithTheirCount) {
+  HubJourney journey;
+  journey.AddSymbol("A");
+  journey.kernel().ShowStatusText("Board X");
+  ASSERT_TRUE(journey.Play("pick 0 10\n pick 60 14\n type \".070\""));
+  EXPECT_THAT(journey.StatusLine(), HasSubstr("Diameter range from"));
+
+  journey.kernel().ShowStatusText("Board X");
+  ASSERT_TRUE(journey.Play("pick 60 1\n pick 2 11\n pick 11 5\n pick 61 2"));
+  EXPECT_EQ(journey.MessageLine(), "Total: 1 pads processed");
+  EXPECT_EQ(journey.StatusLine(), "Board X");
+  ASSERT_TRUE(journey.Play("pick 11 14"));
+  EXPECT_THAT(journey.MessageLine(), HasSubstr("Symbol ( 1 of 1): "));
 }
 
 TEST(HubPads, ShapesGoToTheSymbolOnViewAlone) {

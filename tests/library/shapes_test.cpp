@@ -62,6 +62,15 @@ TEST(Shapes, SavesAGroupAndPlacesItTurned) {
   EXPECT_TRUE(Play(shapes, "pick 13 1; expect program SIRMAK"));
 }
 
+TEST(Shapes, MissAThinRectangleNearItsMiddleLine) {
+  ShapeEditing shapes(false);
+  shapes.Add(SymbolElement::MakeRectangle({1000, 500}, {400, 20}, Layer::kComponent, 0));
+  ASSERT_TRUE(Play(shapes, "pick 18 10; click 1200 510; click 0 0"));
+  EXPECT_THAT(shapes.Elements(), SizeIs(3));
+  ASSERT_TRUE(Play(shapes, R"(pick 18 10; click 1200 516; expect "<HIT>Delete"; click 0 0)"));
+  EXPECT_THAT(shapes.Elements(), SizeIs(2));
+}
+
 TEST(Shapes, APlacementEndsWithARedrawAlsoWhenItFails) {
   ShapeEditing shapes;
   ASSERT_TRUE(Play(shapes, std::string(kSaveFan) + kLoadFan));

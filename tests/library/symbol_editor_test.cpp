@@ -149,10 +149,10 @@ TEST(SymbolEditor, TreatsConductorsAndOutlinesApart) {
   EXPECT_EQ(editing.Elements()[2].layer, Layer::kSolder);
 }
 
-TEST(SymbolEditor, GivesADrawnTextAnotherSizeFromTheTextSizes) {
+TEST(SymbolEditor, GivesADrawnTextAnotherSizeUnderItsStyle) {
   SymbolEditing editing;
   editing.Add(SymbolElement::MakeText({100, 100}, "T", kPrint, 1, 0));
-  ASSERT_TRUE(Play(editing, "pick 20 13; pick 30 5; pick 33 3; pick 32 11; click 100 100"));
+  ASSERT_TRUE(Play(editing, "pick 20 13; pick 30 7; pick 27 11; pick 32 11; click 100 100"));
   EXPECT_EQ(editing.Elements()[0].width, 4);
 }
 

@@ -44,6 +44,21 @@ TEST(SymbolGeometry, HitsAndPickedEnds) {
   const SymbolElement box = Rectangle({100, 100}, {-200, -200});
   EXPECT_TRUE(IsHit(box, {85, 0}, 20));
   EXPECT_FALSE(IsHit(box, {0, 0}, 20));
+
+  // A bar lower than twice the reach, 20 from its middle line to its ends.
+  const SymbolElement bar = Rectangle({-200, -10}, {400, 20});
+  struct {
+    Point cursor;
+    int band;
+    bool hit;
+  } const kThinCases[] = {
+      {{0, 0}, 0, true}, {{0, 0}, 6, false},  {{0, -5}, 6, false},
+      {{0, 6}, 6, true}, {{180, 0}, 6, true}, {{179, 0}, 6, false},
+  };
+  for (const auto& [cursor, band, hit] : kThinCases) {
+    EXPECT_EQ(IsHit(bar, cursor, {20, band}), hit) << cursor.x << "," << cursor.y << " " << band;
+  }
+  EXPECT_FALSE(IsHit(box, {0, 0}, {20, 6})) << "A high rectangle keeps its own middle";
   EXPECT_EQ(PickedEnd(box, {-90, 80}).picked, (Point{-100, 100}));
   EXPECT_EQ(PickedEnd(box, {-90, 80}).other, (Point{100, -100}));
 

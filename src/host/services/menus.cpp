@@ -195,7 +195,6 @@ bool ServeMenuOp(KernelState& state, Call& call) {
     case kSetMenuItemText:      return menus.SetHelp(TakeItem(call), call.text);
     case kGetMenuItemText:      return GetMenuItemText(menus, call);
     case kShowStatusText:       return ShowStatusText(state, call);
-    case kGetStatusText:        call.text = state.picture.status_line(); return true;
     case kRedrawMenuItem:
     case kMenuOp35:
     case kMenuOp42:             return true;  // The column is always up to date.

@@ -22,7 +22,6 @@ enum class MenuCode {
   kGetMenuCell = 21,
   kMenuOp22 = 22,  // SetMenuItemState
   kRedrawMenuItem = 23,
-  kGetStatusText = 24,   // Ours: a note can give the line back to what it showed.
   kDefineHotField = 25,  // Also ClearHotFields.
   kEnableHotField = 26,
   kPollHotField = 28,

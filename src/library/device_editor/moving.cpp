@@ -96,9 +96,8 @@ void MoveGroupText(DeviceEditor& editor, const Event& event) {
 }
 
 std::string AskLabel(DeviceEditor& editor, const Figure& figure) {
-  const Answer answer =
-      editor.dialogue.WithStatusNote(editor.drawing.Label(figure).value_or(SymbolElement{}).text,
-                                     [&] { return editor.dialogue.PromptLine("New - "); });
+  editor.dialogue.ShowStatusNote(editor.drawing.Label(figure).value_or(SymbolElement{}).text);
+  const Answer answer = editor.dialogue.PromptLine("New - ");
   editor.dialogue.ClearMessage();
   return answer.text;
 }

@@ -74,9 +74,8 @@ void TypeGroupLabel(DeviceEditor& editor) {
 }
 
 void TypeSwapLevel(DeviceEditor& editor) {
-  const int level =
-      editor.dialogue.WithStatusNote("Swap level:<-1> unswapable or <1-255> swapable",
-                                     [&] { return AskNumber(editor, "Swap level value -"); });
+  editor.dialogue.ShowStatusNote("Swap level:<-1> unswapable or <1-255> swapable");
+  const int level = AskNumber(editor, "Swap level value -");
   if (level == kNotSwappable || (level > 0 && level <= kHighestSwapLevel)) {
     editor.values.swap_level = level;
   }

@@ -34,12 +34,10 @@ void ApplyToLibrary(Hub& hub, const PadMenu& menu) {
                            " symbols processed");
 }
 
+// The symbol display waits with the count on the message line.
 void ApplyToSymbol(Hub& hub, const PadMenu& menu, SymbolId symbol) {
   const int count = WritePads(menu, hub.kernel.GetSymbol(symbol).value_or(Symbol{}));
-
-  // The symbol display takes the message line back at once.
-  hub.frame.speaker.Tone(kWarningTone);
-  hub.dialogue.ShowStatusNote("Total:" + NumberText(count) + " pads processed");
+  hub.dialogue.WarnMessage("Total:" + NumberText(count) + " pads processed");
 }
 
 void ChangePads(Hub& hub, const PadMenu& menu, std::optional<SymbolId> symbol) {

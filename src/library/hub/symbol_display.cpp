@@ -1,6 +1,7 @@
 #include "library/hub/symbol_display.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "library/hub/edit_hand_over.h"
@@ -30,6 +31,7 @@ struct Display {
   int index = 0;
   Symbol shown;
   bool is_over = false;
+  bool waits_again = false;  // With the symbol and the message line as they are.
 };
 
 std::vector<SymbolId> BuildSymbolList(Kernel& kernel) {
@@ -48,8 +50,16 @@ void ShowNext(Display& display) { ++display.index; }
 void ShowPrevious(Display& display) { --display.index; }
 void ListPads(Display& display) { ShowPadList(display.hub, display.shown); }
 void ListUsers(Display& display) { ShowUsageScreen(display.hub, display.shown); }
-void ChangeSizes(Display& display) { ChangePadSizes(display.hub, display.shown.id); }
-void ChangeShapes(Display& display) { ChangePadShapes(display.hub, display.shown.id); }
+// The scene shows the pads as they are now.
+void ChangeSizes(Display& display) {
+  ChangePadSizes(display.hub, display.shown.id);
+  display.waits_again = true;
+}
+
+void ChangeShapes(Display& display) {
+  ChangePadShapes(display.hub, display.shown.id);
+  display.waits_again = true;
+}
 
 void EditInInches(Display& display) {
   OfferEdit(display.hub, display.shown.id, {.from_display = true});
@@ -99,29 +109,24 @@ void ShowCurrent(const Display& display) {
   display.hub.ShowLibrarySymbol(display.shown.id);
 }
 
-void StepThrough(Display& display) {
+void RunDisplay(Display display) {
   Hub& hub = display.hub;
+  OpenDisplay(hub);
   while (!display.is_over) {
-    if (display.symbols.empty()) return hub.GiveUp(kLibraryEmpty);
-    display.index = Modulo(display.index, static_cast<int>(display.symbols.size()));
-    const auto symbol = hub.kernel.GetSymbol(display.symbols[display.index]);
-    if (!symbol) return hub.GiveUp(kSymbolUndefined);
-    display.shown = *symbol;
-    ShowCurrent(display);
+    if (!std::exchange(display.waits_again, false)) {
+      if (display.symbols.empty()) return hub.GiveUp(kLibraryEmpty);
+      display.index = Modulo(display.index, static_cast<int>(display.symbols.size()));
+      const auto symbol = hub.kernel.GetSymbol(display.symbols[display.index]);
+      if (!symbol) return hub.GiveUp(kSymbolUndefined);
+      display.shown = *symbol;
+      ShowCurrent(display);
+    }
 
     const Event event = hub.WaitForItem();
     hub.frame.speaker.Tone(kHotFieldClick);
     Dispatch(kCommands, display, event);
   }
   hub.ShowMainMenu();
-}
-
-// The pad changes leave their count on the status line for as long as the display stays.
-void RunDisplay(Display display) {
-  const std::string status = display.hub.dialogue.StatusLine();
-  OpenDisplay(display.hub);
-  StepThrough(display);
-  display.hub.dialogue.ShowStatusNote(status);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr ProgramOptions kProgram = {
     .answers_missing_module = true,
 };
 
-constexpr EditorOptions kEditor = {.zoom_parameter = kParamSymbolZoom};
+constexpr EditorOptions kEditor = {.thin_rectangle_band = 6, .zoom_parameter = kParamSymbolZoom};
 
 constexpr int kConnectionMenu = 6;
 constexpr int kGroupMenu = 18;

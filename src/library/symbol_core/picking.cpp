@@ -56,7 +56,7 @@ std::optional<SymbolElement> PickElement(SymbolEditor& editor, Point cursor,
   int start = 0;
   while (auto element = NextCandidate(editor, search, window, start)) {
     start = element->index + 1;
-    if (!IsHit(*element, cursor, tolerance)) continue;
+    if (!IsHit(*element, cursor, {tolerance, editor.thin_rectangle_band})) continue;
     if (search.wanted && !search.wanted(*element)) continue;
     if (editor.confirm_next_pick && !ConfirmPick(editor, search, element->index)) continue;
     editor.confirm_next_pick = false;

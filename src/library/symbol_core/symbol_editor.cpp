@@ -30,6 +30,7 @@ SymbolEditor::SymbolEditor(Frame& program_frame, const EditorOptions& options)
            options.inch_decimals,
            options.whole_digits},
       read_out(frame),
+      thin_rectangle_band(options.thin_rectangle_band),
       memory_caption_(options.memory_caption) {
   frame.EnterGraphics();
   kernel.DrawToScreen();

@@ -33,6 +33,10 @@ struct EditorOptions {
   bool overview_includes_board = false;
   std::string_view memory_caption = "LIB MEMORY USED IN";  // Empty for no report.
 
+  // The half height of the middle band in which a click misses a rectangle thinner than twice
+  // the pick tolerance. Elsewhere such a rectangle is hit wherever it is clicked.
+  int thin_rectangle_band = 0;
+
   // Else ParamSymbolZoom, or ParamViewZoom during a direct edit.
   std::optional<ByteParameter> zoom_parameter;
 };
@@ -107,6 +111,7 @@ class SymbolEditor {
   ControlPoints control_points;
   DistanceReadOut read_out;
   bool confirm_next_pick = false;  // Lets the user choose among elements that overlap.
+  const int thin_rectangle_band;
   bool numbers_shown = false;
   bool name_marks_shown = false;
 
