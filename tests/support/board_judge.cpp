@@ -126,6 +126,33 @@ void AddTracesAndVias(std::vector<Copper>& all, Kernel& kernel) {
   }
 }
 
+// Copper of a component that belongs to no pad, and texts on a copper layer, are of no net. A
+// text is taken as the box it fills.
+void AddLooseCopper(std::vector<Copper>& all, Kernel& kernel) {
+  for (const Component& component : kernel.Components()) {
+    const auto placement = kernel.GetComponentPlacement(component.id);
+    if (!placement) continue;
+    for (const SymbolElement& element :
+         kernel.PlacedElements(component.symbol, *placement, kBodyElements)) {
+      if (element.link >= 0 && LayerBit(element.layer) != 0) {
+        AddElement(all, {Kind::kArea, NetId()}, element);
+      }
+    }
+  }
+  for (const FreeText& text : kernel.Texts()) {
+    const auto& [layer, size, rotation] = text.style;
+    if (LayerBit(layer) == 0) continue;
+    const Point far = text.at + kernel.MeasureText(rotation, size, IsSolderSide(layer),
+                                                   static_cast<int>(text.text.size()));
+    all.push_back({Kind::kArea,
+                   NetId(),
+                   LayerBit(layer),
+                   {text.at, far},
+                   kernel.GetParameter(ParamTextStroke(size)) / 2.0,
+                   true});
+  }
+}
+
 // From left to right.
 std::vector<Copper> ReadCopper(Kernel& kernel) {
   std::vector<Copper> all;
@@ -135,6 +162,7 @@ std::vector<Copper> ReadCopper(Kernel& kernel) {
     }
   }
   AddAreas(all, kernel);
+  AddLooseCopper(all, kernel);
   AddTracesAndVias(all, kernel);
   std::ranges::stable_sort(all, {}, [](const Copper& copper) { return copper.Extent().least.x; });
   return all;

@@ -36,6 +36,8 @@ class BoardMaker {
   // A corner on a pin is fastened to it.
   TraceId AddTrace(NetId net, const std::vector<Corner>& corners);
 
+  Kernel& kernel() { return kernel_; }
+
  private:
   Kernel& kernel_;
 };

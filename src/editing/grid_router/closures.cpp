@@ -46,16 +46,22 @@ void AddPins(GridRouter& router, double half_width, std::vector<Obstacle>& all) 
   }
 }
 
-void AddTracesAndVias(GridRouter& router, double via_radius, std::vector<Obstacle>& all) {
-  Kernel& kernel = router.kernel;
+void AddTracks(Kernel& kernel, std::vector<Obstacle>& all) {
   const auto outline = kernel.GetBoardOutline();
-  std::map<ViaId, NetId> via_nets;
   for (const Trace& trace : kernel.Traces()) {
     if (outline && trace.id == outline->trace) continue;
     const NetId net = kernel.GetNet(trace.net) ? trace.net : NetId();
     for (const auto& [from, to] : kernel.TraceSegments(trace.id)) {
       all.push_back({{{from.at, to.at}, from.width / 2.0, false, LayerBit(from.layer)}, net});
     }
+  }
+}
+
+// A via is of the net of a trace that reaches it.
+void AddVias(Kernel& kernel, double via_radius, std::vector<Obstacle>& all) {
+  std::map<ViaId, NetId> via_nets;
+  for (const Trace& trace : kernel.Traces()) {
+    const NetId net = kernel.GetNet(trace.net) ? trace.net : NetId();
     for (const StoredPoint& point : kernel.StoredPoints(trace.id)) {
       if (point.anchor.IsVia()) via_nets[point.anchor.Via()] = net;
     }
@@ -70,16 +76,37 @@ void AddCopperAreas(Kernel& kernel, std::vector<Obstacle>& all) {
     const SymbolId symbol = CopperAreaSymbol(area);
     const auto name = kernel.FindSymbolElement(symbol, 0, kAttributeText, kNameTextLink);
     const auto net = name ? kernel.FindNet(name->text) : std::nullopt;
+    std::vector<CopperShape> copper;
     for (const SymbolElement& element : kernel.SymbolElements(symbol, kBodyElements)) {
-      const int layers = LayerBit(element.layer);
-      if (element.kind == ElementKind::kLine) {
-        all.push_back({{{element.at, element.to}, element.width / 2.0, false, layers},
-                       net ? net->id : NetId()});
-      } else if (element.kind == ElementKind::kRectangle) {
-        all.push_back({{{element.at, element.at + element.extent}, 0, true, layers},
-                       net ? net->id : NetId()});
-      }
+      AddCopperElement(copper, element);
     }
+    for (const CopperShape& shape : copper) all.push_back({shape, net ? net->id : NetId()});
+  }
+}
+
+// Copper of a component's symbol that belongs to no pad is of no net, and in every net's way.
+void AddLooseConductors(Kernel& kernel, std::vector<Obstacle>& all) {
+  for (const Component& component : kernel.Components()) {
+    const auto placement = kernel.GetComponentPlacement(component.id);
+    if (!placement) continue;
+    std::vector<CopperShape> copper;
+    for (const SymbolElement& element :
+         kernel.PlacedElements(component.symbol, *placement, kBodyElements)) {
+      if (element.link >= 0) AddCopperElement(copper, element);
+    }
+    for (const CopperShape& shape : copper) all.push_back({shape, NetId()});
+  }
+}
+
+// A text on a copper layer is copper too: the box it fills, with its strokes' width about it.
+void AddCopperTexts(Kernel& kernel, std::vector<Obstacle>& all) {
+  for (const FreeText& text : kernel.Texts()) {
+    const auto& [layer, size, rotation] = text.style;
+    if ((LayerBit(layer) & kCopperLayers) == 0) continue;
+    const int length = static_cast<int>(text.text.size());
+    const Point far = text.at + kernel.MeasureText(rotation, size, IsSolderSide(layer), length);
+    const double stroke = kernel.GetParameter(ParamTextStroke(size)) / 2.0;
+    all.push_back({{{text.at, far}, stroke, true, LayerBit(layer)}, NetId()});
   }
 }
 
@@ -134,18 +161,84 @@ void CloseAround(GridRouter& router, const LayerPair& pair, const Obstacle& obst
   }
 }
 
+// New vias take the board's default size, which every via has.
+Reach ReachOf(Kernel& kernel, int width) {
+  const PadSizes via = kernel.GetViaDefaults();
+  return {width / 2.0, std::max(via.component_layer, via.solder_layer) / 2.0};
+}
+
 }  // namespace
 
 void CloseAroundCopper(GridRouter& router, const LayerPair& pair, int width) {
   Kernel& kernel = router.kernel;
-  const PadSizes via = kernel.GetViaDefaults();
-  const Reach reach{width / 2.0, std::max(via.component_layer, via.solder_layer) / 2.0};
+  const Reach reach = ReachOf(kernel, width);
   std::vector<Obstacle> all;
   AddPins(router, reach.track, all);
-  AddTracesAndVias(router, reach.via, all);
+  AddTracks(kernel, all);
+  AddVias(kernel, reach.via, all);
   AddCopperAreas(kernel, all);
+  AddLooseConductors(kernel, all);
+  AddCopperTexts(kernel, all);
   AddOutline(kernel, all);
   for (const Obstacle& obstacle : all) CloseAround(router, pair, obstacle, reach);
+}
+
+void CloseAroundTrace(GridRouter& router, TraceId trace, const LayerPair& pair) {
+  Kernel& kernel = router.kernel;
+  const auto found = kernel.GetTrace(trace);
+  if (!found || !router.prepared) return;
+  const Reach reach = ReachOf(kernel, router.prepared->width);
+  std::vector<Obstacle> all;
+  for (const auto& [from, to] : kernel.TraceSegments(trace)) {
+    all.push_back({{{from.at, to.at}, from.width / 2.0, false, LayerBit(from.layer)}, found->net});
+  }
+  for (const StoredPoint& point : kernel.StoredPoints(trace)) {
+    if (!point.anchor.IsVia()) continue;
+    if (const auto via = kernel.GetVia(point.anchor.Via())) {
+      all.push_back({{{via->at, via->at}, reach.via, false, kCopperLayers}, found->net});
+    }
+  }
+  for (const Obstacle& obstacle : all) CloseAround(router, pair, obstacle, reach);
+}
+
+ClearanceProbe::ClearanceProbe(GridRouter& router) : router_(router) {
+  Kernel& kernel = router.kernel;
+  std::vector<Obstacle> all;
+  for (const Component& component : kernel.Components()) {
+    for (const PadRecord& pad : kernel.ComponentPins(component.id)) {
+      const NetId net = NetOfPin(kernel, {component.id, pad.number});
+      for (const CopperShape& shape : PadCopper(kernel, component, pad))
+        all.push_back({shape, net});
+    }
+  }
+  AddVias(kernel, ReachOf(kernel, 0).via, all);
+  AddCopperAreas(kernel, all);
+  AddLooseConductors(kernel, all);
+  AddCopperTexts(kernel, all);
+  for (const Obstacle& obstacle : all) fixed_.push_back({obstacle.shape, obstacle.net});
+}
+
+bool ClearanceProbe::KeepsClear(NetId net, const Segment& line, int width, Layer layer) {
+  Kernel& kernel = router_.kernel;
+  const double reach = width / 2.0 + kClearance;
+  const auto apart = [&](const CopperShape& shape, NetId owner) {
+    return (shape.layers & LayerBit(layer)) == 0 || (owner && owner == net) ||
+           shape.DistanceTo(line) > reach;
+  };
+  for (const Fixed& fixed : fixed_) {
+    if (!apart(fixed.shape, fixed.net)) return false;
+  }
+  const auto outline = kernel.GetBoardOutline();
+  for (const Trace& trace : kernel.Traces()) {
+    if ((outline && trace.id == outline->trace) || (trace.net && trace.net == net)) continue;
+    const NetId owner = kernel.GetNet(trace.net) ? trace.net : NetId();
+    for (const auto& [from, to] : kernel.TraceSegments(trace.id)) {
+      if (!apart({{from.at, to.at}, from.width / 2.0, false, LayerBit(from.layer)}, owner)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace etchwork::editing::grid_router

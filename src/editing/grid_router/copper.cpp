@@ -18,10 +18,20 @@ void AddElement(std::vector<CopperShape>& copper, const SymbolElement& element) 
         {{element.at, element.to}, element.width / 2.0, false, LayerBit(element.layer)});
   } else if (element.kind == ElementKind::kRectangle) {
     copper.push_back({{element.at, element.at + element.extent}, 0, true, LayerBit(element.layer)});
+  } else if (element.kind == ElementKind::kArc || element.kind == ElementKind::kCircle) {
+    // The whole disc that the arc bounds: more than its copper, never less.
+    copper.push_back({{element.at, element.at},
+                      element.radius + element.width / 2.0,
+                      false,
+                      LayerBit(element.layer)});
   }
 }
 
 }  // namespace
+
+void AddCopperElement(std::vector<CopperShape>& copper, const SymbolElement& element) {
+  if ((LayerBit(element.layer) & kCopperLayers) != 0) AddElement(copper, element);
+}
 
 double CopperShape::DistanceTo(const Segment& line) const {
   double distance = 0;

@@ -22,6 +22,9 @@ struct CopperShape {
 constexpr int LayerBit(Layer layer) { return 1 << LayerNumber(layer); }
 inline constexpr int kCopperLayers = 0x3FFC;  // Layers 2 to 13.
 
+// The copper of a drawn element: a line, a rectangle, or the disc of an arc or circle.
+void AddCopperElement(std::vector<CopperShape>& copper, const SymbolElement& element);
+
 // The hole and the pads of a pin, with the pad elements of its symbol, as placed on the board.
 std::vector<CopperShape> PadCopper(Kernel& kernel, const Component& component,
                                    const PadRecord& pad);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "editing/grid_router/closures.h"
 #include "editing/grid_router/commands.h"
 #include "editing/grid_router/grid_preparation.h"
 #include "editing/grid_router/grid_router.h"
@@ -84,28 +85,30 @@ void DrawSegments(GridRouter& router, TraceId trace, const std::map<Layer, int>&
 }
 
 // Each segment that its stretch does not hold takes the layer of the held one before it, or
-// failing that of the next one, or the pair's first layer.
-void ReassignLayers(GridRouter& router, TraceId trace, Layer fallback) {
+// failing that of the next one, or the pair's first layer. The grid keeps only centre lines apart,
+// so a trace whose moved segments would come too near other nets' copper keeps its layers.
+void ReassignLayers(GridRouter& router, ClearanceProbe& probe, TraceId trace, Layer fallback) {
   Kernel& kernel = router.kernel;
-  const bool keep_all = EndsOnSurfacePad(kernel, trace);
-  struct Segment {
+  if (EndsOnSurfacePad(kernel, trace)) return;
+  struct Move {
     int index;
-    Layer layer;
+    Layer from;
+    Layer to;
     int width;
+    Segment line;
   };
-  std::vector<Segment> kept;
+  std::vector<Move> moves;
+  std::vector<Move> kept;
   std::optional<Layer> current;
-  const auto set = [&](const Segment& segment, Layer layer) {
-    if (!keep_all && segment.layer != layer) {
-      kernel.SetSegmentStyle(trace, segment.index, layer, segment.width);
-      NoteBoardChanged(kernel);
-    }
+  const auto set = [&](Move move, Layer layer) {
+    move.to = layer;
+    if (move.from != layer) moves.push_back(move);
   };
   for (const auto& [from, to] : kernel.TraceSegments(trace)) {
-    const Segment segment{from.index, from.layer, from.width};
+    const Move segment{from.index, from.layer, from.layer, from.width, {from.at, to.at}};
     if (router.grid.MustKeepLayer(router.CellOf(to.at))) {
       current = from.layer;
-      for (const Segment& waiting : kept) set(waiting, *current);
+      for (const Move& waiting : kept) set(waiting, *current);
       kept.clear();
     } else if (current) {
       set(segment, *current);
@@ -113,7 +116,16 @@ void ReassignLayers(GridRouter& router, TraceId trace, Layer fallback) {
       kept.push_back(segment);
     }
   }
-  for (const Segment& waiting : kept) set(waiting, current.value_or(fallback));
+  for (const Move& waiting : kept) set(waiting, current.value_or(fallback));
+  if (moves.empty()) return;
+
+  const auto found = kernel.GetTrace(trace);
+  if (!found) return;
+  for (const Move& move : moves) {
+    if (!probe.KeepsClear(found->net, move.line, move.width, move.to)) return;
+  }
+  for (const Move& move : moves) kernel.SetSegmentStyle(trace, move.index, move.to, move.width);
+  NoteBoardChanged(kernel);
 }
 
 std::optional<CellFrame> NewBoardGrid(GridRouter& router) {
@@ -145,8 +157,9 @@ void MovePairSegments(GridRouter& router, const std::vector<std::pair<Layer, Lay
     for (const TraceId trace : TracesWith(kernel, kTouchesPair)) {
       DrawSegments(router, trace, codes, true);
     }
+    ClearanceProbe probe(router);
     for (const TraceId trace : TracesWith(kernel, kTouchesPair | kOnBothLayers)) {
-      ReassignLayers(router, trace, first);
+      ReassignLayers(router, probe, trace, first);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "editing/grid_router/closures.h"
 #include "editing/grid_router/copper.h"
 #include "modules/integrity.h"
 
@@ -216,6 +217,7 @@ std::optional<TraceId> WriteTrace(GridRouter& router, NetId net,
     kernel.AddTracePoint(*trace, via ? Anchor::On(*via) : Anchor::At(at),
                          pair.LayerAt(element.layer), width);
   }
+  CloseAroundTrace(router, *trace, pair);
   if (!follow_in_grid || points.empty()) return trace;
 
   RoutingGridCalls& grid = router.grid;

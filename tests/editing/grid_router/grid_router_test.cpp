@@ -413,6 +413,26 @@ const SmallBoard kSmallBoards[] = {
        board.AddPin({-50, 550});
        board.AddPin({550, -50});
      }},
+    {"a copper text on the grid line between two pins",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 0}, {1000, 0}});
+       for (const Layer layer : {Layer::kComponent, Layer::kSolder}) {
+         board.kernel().CreateText({400, -20}, "COPPER", {.layer = layer});
+       }
+     }},
+    {"a conductor of a component that belongs to no pad",
+     [](BoardMaker& board) {
+       board.AddNet({{0, 0}, {1000, 0}});
+       Kernel& kernel = board.kernel();
+       const SymbolId symbol = *kernel.CreateSymbol("BAR");
+       for (const Layer layer : {Layer::kComponent, Layer::kSolder}) {
+         kernel.AddSymbolElement(symbol, SymbolElement::MakeLine({-100, 0}, {100, 0}, layer, 20));
+       }
+       const ComponentId bar = *kernel.CreateComponent("BAR1");
+       kernel.SetComponentSymbol(bar, symbol);
+       kernel.SetComponentOrientation(bar, {});
+       kernel.MoveComponent(bar, {500, 15});
+     }},
 };
 
 void PrintTo(const SmallBoard& board, std::ostream* out) { *out << board.name; }
@@ -483,6 +503,38 @@ TEST_P(GridRouterMixedBoard, StaysSoundAndCountsHonestly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GridRouterMixedBoard, testing::Values(1U, 2U, 3U));
+
+// Widths and via sizes that the user may set, beyond what one cell between tracks keeps apart.
+struct CopperSizes {
+  int track = 0;  // All three modes route with it.
+  int via = 0;
+};
+
+void PrintTo(const CopperSizes& sizes, std::ostream* out) {
+  *out << sizes.track << "-mil tracks, " << sizes.via << "-mil vias";
+}
+
+class GridRouterWideCopper : public testing::TestWithParam<CopperSizes> {};
+
+TEST_P(GridRouterWideCopper, KeepsTracksAndViasOfTheRunApart) {
+  GridRouterJourney journey;
+  MakeCrowdedBoard(journey.kernel(), {.seed = 2, .size = {2000, 1600}, .connections = 40});
+  for (const int item : {2, 4}) {
+    journey.kernel().SetParameterWord(ParamTraceWidths(item), GetParam().track);
+  }
+  journey.kernel().SetViaDefaults(
+      {.component_layer = GetParam().via, .solder_layer = GetParam().via, .hole = 28});
+  ASSERT_TRUE(journey.Play(kRouteAll));
+  EXPECT_TRUE(journey.IsSound());
+  ASSERT_TRUE(journey.Play(kOptimise));
+  ASSERT_TRUE(journey.Play(kRestart));
+  EXPECT_TRUE(journey.IsSound());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GridRouterWideCopper,
+                         testing::Values(CopperSizes{30, 60}, CopperSizes{45, 60},
+                                         CopperSizes{60, 60}, CopperSizes{13, 90},
+                                         CopperSizes{100, 120}));
 
 }  // namespace
 }  // namespace etchwork
