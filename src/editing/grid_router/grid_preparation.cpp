@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kHoleShift = 6;
 constexpr int kMarkShift = 2;
-constexpr int kTargetShift = 4;
 constexpr int kPinValue = 1;
 constexpr int kViaValue = 19;
 constexpr int kBothLayersValue = 3;
