@@ -23,6 +23,11 @@ if(ETCHWORK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for the fuzzer in every library; only the fuzz targets link its main.
+if(ETCHWORK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

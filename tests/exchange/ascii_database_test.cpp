@@ -4,6 +4,8 @@
 #include <regex>
 #include <string>
 
+#include "host/board/database.h"
+#include "host/services/kernel_state.h"
 #include "support/disk_limit.h"
 #include "support/journey.h"
 
@@ -132,6 +134,31 @@ TEST(AsciiDatabase, LoadsEveryRecordWithItsMeaning) {
   EXPECT_EQ(kernel.FindPadNet({ComponentId(8), 2})->net, NetId(4));
   EXPECT_EQ(kernel.NextTracePoint(TraceId(3), 3)->at, (Point{300, 400}));
   EXPECT_EQ(kernel.Texts(WithBits(kTextErrorMark)).First()->text, "\nerr3");
+}
+
+// Store by store, so that a failure says where the database changed.
+void ExpectSameDatabase(const host::Database& saved, const host::Database& loaded) {
+  EXPECT_TRUE(loaded.pages == saved.pages) << "pages";
+  EXPECT_TRUE(loaded.symbols == saved.symbols) << "symbols";
+  EXPECT_TRUE(loaded.devices == saved.devices) << "devices";
+  EXPECT_TRUE(loaded.components == saved.components) << "components";
+  EXPECT_TRUE(loaded.schematic_components == saved.schematic_components) << "schematic";
+  EXPECT_TRUE(loaded.texts == saved.texts) << "texts";
+  EXPECT_TRUE(loaded.nets == saved.nets) << "nets";
+  EXPECT_TRUE(loaded.traces == saved.traces) << "traces";
+  EXPECT_TRUE(loaded.vias == saved.vias) << "vias";
+  EXPECT_EQ(loaded.via_defaults, saved.via_defaults);
+}
+
+TEST(AsciiDatabase, WhatIsSavedLoadsBackAsTheSameDatabase) {
+  for (const char* board : {"DEMO.ALA", "NEWBOARD.ALA"}) {
+    SCOPED_TRACE(board);
+    Journey journey({.board = board});
+    const host::Database saved = journey.state().database;
+    ASSERT_TRUE(journey.Play(Save("AGAIN") + Load("AGAIN") + "expect program LAYOUT"));
+    EXPECT_EQ(journey.MessageLine(), "ASCII Database Load Completed O.K.");
+    ExpectSameDatabase(saved, journey.state().database);
+  }
 }
 
 class EveryChoiceOfUnits : public testing::TestWithParam<int> {};

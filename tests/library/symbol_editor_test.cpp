@@ -11,7 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr Layer kPrint = Layer::kComponentPrint;
 constexpr Layer kCopper = Layer::kComponent;

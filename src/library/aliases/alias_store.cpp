@@ -22,6 +22,7 @@ void AliasStore::AliasFile::Insert(const Alias& alias) {
 
 std::vector<Alias> AliasStore::AliasFile::Records() const {
   std::vector<Alias> records;
+  records.reserve(parent_of.size());
   for (const auto& [name, parent] : parent_of) records.push_back({TrimmedRight(name), parent});
   return records;
 }
