@@ -1,6 +1,8 @@
 #include "host/services/host_kernel.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/services/board_defaults.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr Word kSucceeded = 0;
 constexpr Word kFailed = 1;
+
+constexpr char kFieldHelpFile[] = "FIELDS.CMT";
 
 // Nothing for any other service. These four touch no registered variable, not even `Status`.
 std::optional<int> ServeParameters(ParameterStore& parameters, Call& call) {
@@ -81,6 +85,11 @@ void HostKernel::BeginProgram() {
   state_.input.ForgetProgram();
   state_.hot_fields.Clear();
   ResetDrawing(state_);
+}
+
+void HostKernel::LearnFieldHelp(std::string_view program) {
+  const std::string path = state_.system_strings[SystemString::kProgramDirectory] + kFieldHelpFile;
+  state_.field_help = ReadFieldHelp(state_.files, path, program).help;
 }
 
 EventResult* HostKernel::RegisterEventResult(EventResult* variables) {

@@ -12,6 +12,7 @@
 #include "host/drivers/loaded_modules.h"
 #include "host/screen/display_tables.h"
 #include "host/screen/drawing_state.h"
+#include "host/screen/field_help.h"
 #include "host/screen/hot_fields.h"
 #include "host/screen/input_queue.h"
 #include "host/screen/layer_table.h"
@@ -57,6 +58,7 @@ struct KernelState {
   LayerTable layers = LayersAtStart();
   Menus menus{parameters, layers};
   HotFields hot_fields;
+  FieldHelp field_help;  // Of the running program's fields.
   InputQueue input{parameters};
 
   // The picture and its outputs.
