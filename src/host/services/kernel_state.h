@@ -1,6 +1,7 @@
 // Everything that the resident kernel keeps while programs come and go.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ struct KernelState {
   WidthTally width_tally;
   SpanningTree net_tree;  // What the steps through the tree net have worked out so far.
   std::optional<std::string> saved_board;  // Its file as last read or written.
+  // Grows with every call and every step of the host that may change the board, its slots or
+  // `saved_board`, so that whoever compares them can tell when there is no need.
+  std::uint64_t board_changes = 0;
 
   // What the user works with.
   LayerTable layers = LayersAtStart();
