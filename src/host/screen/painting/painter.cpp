@@ -1,6 +1,6 @@
 #include "host/screen/painting/painter.h"
 
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "host/screen/painting/lettering.h"
@@ -66,10 +66,10 @@ void Painter::PaintScreen(const TextFrame& frame) {
     if (frame.cursor == position) PaintCharacter(canvas_, area, U'▁', colour);
   }
 
-  // A blank before it, as on the status line.
-  const std::string_view help = frame.help_line;
-  for (int column = 2; column - 2 < std::ssize(help) && column <= TextScreen::kColumns; ++column) {
-    PaintCharacter(canvas_, layout_.AreaOf({kHelpLineRow, column}), ToUnicode(help[column - 2]),
+  // After a blank, as on the status line.
+  const std::string help = FirstCharacters(frame.help_line, TextScreen::kColumns - 1);
+  for (int index = 0; index < std::ssize(help); ++index) {
+    PaintCharacter(canvas_, layout_.AreaOf({kHelpLineRow, index + 2}), ToUnicode(help[index]),
                    kStatusText);
   }
 }
