@@ -67,6 +67,7 @@ const Program* Loader::Find(std::string_view name) const {
 ProgramExit Loader::RunProgram(Machine& machine, const Program& program) {
   program_ = program.name;
   if (listener_) listener_(program_);
+  kernel_.LearnFieldHelp(program_);
 
   try {
     if (const auto* const launcher = std::get_if<LauncherEntry>(&program.entry)) {

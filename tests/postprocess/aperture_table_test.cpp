@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <variant>
 
+#include "host/services/kernel_state.h"
+#include "host/services/screen_capture.h"
 #include "modules/aperture_file.h"
 #include "platform/text.h"
 #include "postprocess/apertures/table_editor.h"
@@ -92,6 +95,27 @@ TEST(ApertureTable, IsEditedSearchedAndSaved) {
   EXPECT_EQ(journey.Read("C:\\MINE.APT"), saved);
   EXPECT_EQ(journey.Read(kSelection), "MINE\r\n");
   EXPECT_EQ(journey.kernel().FindSlot(kApertureTableSlot)->name, "MINE    ");
+}
+
+// A cell takes only what `ParseDCode` takes, and the help line under the screen says so while the
+// cell is under the pointer or being typed into; the menu's fields of the same ids have no help.
+TEST(ApertureTable, CellsSayOnTheHelpLineWhatTheyTake) {
+  FilmJourney journey;
+  const auto help_line = [&journey] {
+    return std::get<host::TextFrame>(host::CaptureFrame(journey.state())).help_line;
+  };
+  ASSERT_TRUE(journey.Play("pick 10 13\n field 5\n field 607"));
+  EXPECT_EQ(help_line(), "D10* to D999*");
+
+  ASSERT_TRUE(journey.Play("type \"D40\""));
+  EXPECT_EQ(journey.kernel().GetApertureEntry(7, ApertureColumn::kSquareFlash), 0);
+  EXPECT_EQ(help_line(), "D10* to D999*");
+  ASSERT_TRUE(journey.Play("field 1001"));
+  EXPECT_EQ(help_line(), "");
+
+  ASSERT_TRUE(journey.Play("field 1000"));
+  journey.kernel().SetCurrentHotField(5);
+  EXPECT_EQ(help_line(), "");
 }
 
 TEST(ApertureTable, ChosenAtTheStartIsReadAndAnUnreadableOneIsAskedForAgain) {

@@ -25,6 +25,7 @@ struct TextFrame {
 
   std::vector<Cell> cells;  // Row by row, with the current hot field inverted.
   std::optional<TextPosition> cursor;
+  std::string help_line;  // The host's, under the rows: what the current field takes.
 
   bool operator==(const TextFrame&) const = default;
 };

@@ -78,6 +78,7 @@ void EnsurePads(SlotStore& slots, ParameterStore& parameters) {
 }  // namespace
 
 void EnsureBoardDefaults(KernelState& state) {
+  ++state.board_changes;
   EnsureTraceWidths(state.slots, state.parameters);
   EnsureTextSizes(state);
   EnsureOutlineWidths(state.slots, state.parameters);

@@ -1,17 +1,41 @@
 #include "host/services/host_kernel.h"
 
 #include <array>
+#include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "host/services/board_defaults.h"
 #include "host/services/drawing.h"
 #include "host/services/services.h"
+#include "kernel/codes/menus.h"
 
 namespace etchwork::host {
 namespace {
 
 constexpr Word kSucceeded = 0;
 constexpr Word kFailed = 1;
+
+constexpr char kFieldHelpFile[] = "FIELDS.CMT";
+
+// The data slots are saved with the board; the rest of the menu calls, the screen, the system
+// strings and the output drivers are not. Any other call may change the board.
+bool MayChangeBoard(Service service, std::span<const Word> arguments) {
+  switch (service) {
+    case Service::kSystemString:
+    case Service::kSendDriverString:
+    case Service::kDisplayOp:
+    case Service::kSpoolerOp:
+    case Service::kInitCaller:
+    case Service::kLoadModule:
+      return false;
+    case Service::kMenuOp:
+      return arguments.empty() || arguments.front() <= static_cast<Word>(MenuCode::kSlotOp13);
+    default:
+      return true;
+  }
+}
 
 // Nothing for any other service. These four touch no registered variable, not even `Status`.
 std::optional<int> ServeParameters(ParameterStore& parameters, Call& call) {
@@ -83,6 +107,11 @@ void HostKernel::BeginProgram() {
   ResetDrawing(state_);
 }
 
+void HostKernel::LearnFieldHelp(std::string_view program) {
+  const std::string path = state_.system_strings[SystemString::kProgramDirectory] + kFieldHelpFile;
+  state_.field_help = ReadFieldHelp(state_.files, path, program).help;
+}
+
 EventResult* HostKernel::RegisterEventResult(EventResult* variables) {
   return std::exchange(state_.registers.event, variables);
 }
@@ -108,6 +137,7 @@ Word HostKernel::CallByValue(Service service, std::span<const Word> arguments) {
 
   Call call(service, arguments, event(), record(), state_.registers.text);
   if (const auto answer = ServeParameters(state_.parameters, call)) return LowWord(*answer);
+  if (MayChangeBoard(service, arguments)) ++state_.board_changes;
 
   const bool succeeded = Serve(state_, call);
   return call.event.status = call.own_status.value_or(succeeded ? kSucceeded : kFailed);

@@ -14,6 +14,10 @@ class HostKernel final : public ResidentKernel {
   // Clears away what must not outlive a program: its traps, hot fields, overlay and plot target.
   void BeginProgram();
 
+  // Reads what the help line under the text screen is to say about the fields of the program that
+  // starts now.
+  void LearnFieldHelp(std::string_view program);
+
   EventResult* RegisterEventResult(EventResult* variables) override;
   RecordResult* RegisterRecordResult(RecordResult* variables) override;
   Word* RegisterFunctionKey(Word* variable) override;

@@ -1,6 +1,7 @@
 // Everything that the resident kernel keeps while programs come and go.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/drivers/loaded_modules.h"
 #include "host/screen/display_tables.h"
 #include "host/screen/drawing_state.h"
+#include "host/screen/field_help.h"
 #include "host/screen/hot_fields.h"
 #include "host/screen/input_queue.h"
 #include "host/screen/layer_table.h"
@@ -52,11 +54,15 @@ struct KernelState {
   WidthTally width_tally;
   SpanningTree net_tree;  // What the steps through the tree net have worked out so far.
   std::optional<std::string> saved_board;  // Its file as last read or written.
+  // Grows with every call and every step of the host that may change the board, its slots or
+  // `saved_board`, so that whoever compares them can tell when there is no need.
+  std::uint64_t board_changes = 0;
 
   // What the user works with.
   LayerTable layers = LayersAtStart();
   Menus menus{parameters, layers};
   HotFields hot_fields;
+  FieldHelp field_help;  // Of the running program's fields.
   InputQueue input{parameters};
 
   // The picture and its outputs.

@@ -9,7 +9,9 @@
 namespace etchwork::host {
 namespace {
 
-TextFrame CaptureTextScreen(const TextScreen& screen, const HotFields::Field* current) {
+// The current field is also the one under the pointer, since moving onto a field makes it current.
+TextFrame CaptureTextScreen(const TextScreen& screen, const HotFields::Field* current,
+                            const FieldHelp& help) {
   TextFrame frame;
   frame.cells.reserve(TextScreen::kRows * TextScreen::kColumns);
   for (int row = 1; row <= TextScreen::kRows; ++row) {
@@ -22,6 +24,7 @@ TextFrame CaptureTextScreen(const TextScreen& screen, const HotFields::Field* cu
     }
   }
   if (screen.cursor_shown()) frame.cursor = {screen.CursorRow(), screen.CursorColumn()};
+  if (current) frame.help_line = help.Of(*current);
   return frame;
 }
 
@@ -54,7 +57,7 @@ GraphicsFrame CaptureGraphicsScreen(const KernelState& state) {
 
 Frame CaptureFrame(const KernelState& state) {
   if (state.picture.graphics_shown()) return CaptureGraphicsScreen(state);
-  return CaptureTextScreen(state.text_screen, state.hot_fields.Current());
+  return CaptureTextScreen(state.text_screen, state.hot_fields.Current(), state.field_help);
 }
 
 ViewContents CaptureView(const KernelState& state) {

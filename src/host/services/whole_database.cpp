@@ -11,6 +11,7 @@ bool SaveDatabase(KernelState& state, std::string_view path) {
   std::optional<std::string> bytes = EncodeDatabase(state.database, state.slots);
   if (!bytes || !state.files.ReplaceFile(path, *bytes)) return false;
   state.saved_board = std::move(bytes);
+  ++state.board_changes;
   return true;
 }
 
@@ -29,11 +30,13 @@ bool LoadDatabase(KernelState& state, std::string_view path) {
 }
 
 void ClearDatabase(KernelState& state) {
+  ++state.board_changes;
   state.database.Clear();
   for (const SlotId id : kBoardSlots) state.slots.Delete(id);
 }
 
 void KeepAsSaved(KernelState& state) {
+  ++state.board_changes;
   state.saved_board = EncodeDatabase(state.database, state.slots);
 }
 

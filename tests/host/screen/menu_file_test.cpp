@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "host/screen/field_help.h"
 #include "platform/text.h"
 #include "suite/shipped_files.h"
 #include "support/test_kernel.h"
@@ -140,6 +141,33 @@ TEST_F(MenuFiles, AMistakeIsNamedWithItsLine) {
       {std::string("\0\xFF\xC3$\n", 5), ":1: this belongs to no menu"},
   };
   for (const auto& [text, mistake] : cases) EXPECT_THAT(Read(text).mistake, HasSubstr(mistake));
+}
+
+TEST_F(MenuFiles, TheFieldHelpOfAProgramFitsByIdAndWidth) {
+  const FieldHelpFile shipped = ReadFieldHelp(kernel_.files, "C:\\FIELDS.CMT", "SELMIK");
+  ASSERT_EQ(shipped.mistake, "");
+  EXPECT_EQ(shipped.help.Of({.id = 607, .length = 5}), "D10* to D999*");
+  EXPECT_EQ(shipped.help.Of({.id = 5, .length = 19}), "");
+  EXPECT_EQ(ReadFieldHelp(kernel_.files, "C:\\FIELDS.CMT", "LAYOUT").help.Of({.id = 607}), "");
+
+  const auto read = [this](const std::string& text) {
+    kernel_.home.Write("TEST.CMT", text);
+    return ReadFieldHelp(kernel_.files, "C:\\TEST.CMT", "P");
+  };
+  const FieldHelp help = read("fields Q\n 1 \"q\"\nfields P\n 2-4 \"p\"\n 1-9 width 3 \"w\"").help;
+  EXPECT_EQ(help.Of({.id = 1, .length = 3}), "w");
+  EXPECT_EQ(help.Of({.id = 1, .length = 2}), "");
+  EXPECT_EQ(help.Of({.id = 4, .length = 3}), "p");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"\n 1 \"a\"", "TEST.CMT:2: this belongs to no program"},
+      {"fields", ":1: fields takes one program's name"},
+      {"fields P\n 4-2 \"a\"", ":2: an entry is"},
+      {"fields P\n 1 width 0 \"a\"", ":2: an entry is"},
+      {"fields P\n 1 a", ":2: an entry is"},
+      {"fields P\n 1 \"a", ":2: a double quote is missing"},
+  };
+  for (const auto& [text, mistake] : cases) EXPECT_THAT(read(text).mistake, HasSubstr(mistake));
 }
 
 TEST_F(MenuFiles, EachOfTheThreeFilesGivesItsOwnColumn) {

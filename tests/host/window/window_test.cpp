@@ -115,6 +115,10 @@ TEST(WindowTest, TheTitleNamesTheBoardAndMarksItWhileItHasChangesThatAreNotSaved
   host::KeepAsSaved(kernel.state);
   rest();
   EXPECT_TRUE(IsNamed("^DEMO - Etchwork$"));
+
+  ASSERT_TRUE(kernel.CreateVia({500, 500}));
+  rest();
+  EXPECT_TRUE(IsNamed("^\\*DEMO - Etchwork$")) << "a board that has changed since";
 }
 
 }  // namespace

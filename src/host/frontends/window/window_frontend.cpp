@@ -124,7 +124,11 @@ void WindowFrontend::Refresh() {
       end + std::max<Clock::duration>(kRecheckInterval, kRestPerRecheckTime * looking_time);
 }
 
+// Only a change can alter what the title says, and looking at the whole board is costly.
 void WindowFrontend::RenameWindow() {
+  if (titled_changes_ == state_.board_changes) return;
+  titled_changes_ = state_.board_changes;
+
   const Clock::time_point start = Clock::now();
   std::string title = WindowTitle(state_);
   if (title != title_) {

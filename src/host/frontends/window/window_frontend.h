@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,7 @@ class WindowFrontend final : public Frontend {
   Clock::time_point next_recheck_;   // While at rest.
   Clock::time_point next_title_;     // While at rest.
   std::string title_;
+  std::optional<std::uint64_t> titled_changes_;  // The board's changes as the title last saw them.
 };
 
 // Null when there is no display.

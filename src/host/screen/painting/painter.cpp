@@ -1,5 +1,6 @@
 #include "host/screen/painting/painter.h"
 
+#include <string>
 #include <utility>
 
 #include "host/screen/painting/lettering.h"
@@ -50,9 +51,12 @@ void Painter::PaintScreen(const TextFrame& frame) {
     canvas_.Fill(layout_.AreaOf(PositionOfCell(index)),
                  RgbOf(frame.cells[index].colours.background));
   }
+  const Area help_start = layout_.AreaOf({kHelpLineRow, 1});
+  canvas_.Fill({help_start.corner, {canvas_.size().x, canvas_.size().y - help_start.corner.y}},
+               kStatusBar);
 
   ChooseFont(canvas_, 1.0 * canvas_.size().x / TextScreen::kColumns,
-             1.0 * canvas_.size().y / TextScreen::kRows);
+             1.0 * canvas_.size().y / kHelpLineRow);
   for (int index = 0; index < count; ++index) {
     const TextFrame::Cell& cell = frame.cells[index];
     const TextPosition position = PositionOfCell(index);
@@ -60,6 +64,13 @@ void Painter::PaintScreen(const TextFrame& frame) {
     const Rgb colour = RgbOf(cell.colours.foreground);
     PaintCharacter(canvas_, area, ToUnicode(cell.character), colour);
     if (frame.cursor == position) PaintCharacter(canvas_, area, U'▁', colour);
+  }
+
+  // After a blank, as on the status line.
+  const std::string help = FirstCharacters(frame.help_line, TextScreen::kColumns - 1);
+  for (int index = 0; index < std::ssize(help); ++index) {
+    PaintCharacter(canvas_, layout_.AreaOf({kHelpLineRow, index + 2}), ToUnicode(help[index]),
+                   kStatusText);
   }
 }
 

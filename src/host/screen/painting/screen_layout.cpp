@@ -26,14 +26,14 @@ Point ScreenLayout::PixelAt(Point dot) const {
 Area ScreenLayout::AreaOf(TextPosition cell) const {
   const auto far_corner = [this](int row, int column) {
     return Point{column * window_size_.x / TextScreen::kColumns,
-                 row * window_size_.y / TextScreen::kRows};
+                 row * window_size_.y / kHelpLineRow};
   };
   const Point corner = far_corner(cell.row - 1, cell.column - 1);
   return {corner, far_corner(cell.row, cell.column) - corner};
 }
 
 TextPosition ScreenLayout::CellAt(Point dot) const {
-  return {FloorDivide(dot.y * TextScreen::kRows, window_size_.y) + 1,
+  return {FloorDivide(dot.y * kHelpLineRow, window_size_.y) + 1,
           FloorDivide(dot.x * TextScreen::kColumns, window_size_.x) + 1};
 }
 

@@ -1,11 +1,13 @@
 // Where the two screens lie in a window of any size. The graphics screen keeps its proportions and
-// is centred; the text screen fills the window.
+// is centred; the text screen fills the window, with the host's help line under its rows.
 #pragma once
 
 #include "host/screen/painting/canvas.h"
 #include "platform/text_screen.h"
 
 namespace etchwork::host {
+
+inline constexpr int kHelpLineRow = TextScreen::kRows + 1;
 
 class ScreenLayout {
  public:
@@ -17,7 +19,7 @@ class ScreenLayout {
   Area AreaOf(Point corner_pixel, Point size_in_pixels) const;
   Point PixelAt(Point dot) const;
 
-  // Of the text screen.
+  // Of the text screen; the help line counts as its last row.
   Area AreaOf(TextPosition cell) const;
   TextPosition CellAt(Point dot) const;
 
