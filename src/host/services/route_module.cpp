@@ -1,7 +1,6 @@
 #include "host/services/route_module.h"
 
 #include "host/services/call.h"
-#include "kernel/codes/routing_grid.h"
 
 namespace etchwork::host {
 namespace {
@@ -66,25 +65,32 @@ bool RouteModule::Serve(Call& call) {
     case RouteCode::kModuleFunction21:
       Answer(call, grid_.IsViaNeeded(call.TakePoint()) ? 1 : 0);
       return true;
-    case RouteCode::kModuleFunction22: {
-      const Point cell = call.TakePoint();
-      grid_.MarkPad(cell, call.TakeNumber());
-      return true;
-    }
-    case RouteCode::kModuleFunction23: {
-      const Point cell = call.TakePoint();
-      const int net = call.TakeNumber();
-      grid_.CloseCell(cell, net, call.TakeNumber());
-      return true;
-    }
+    case RouteCode::kModuleFunction22:
+    case RouteCode::kModuleFunction23:
     case RouteCode::kModuleFunction24:
-      grid_.RouteForNet(call.TakeNumber());
+      ServeClosure(code, call);
       return true;
     case RouteCode::kModuleFunction30:
       FindMemoryPath(call);
       return true;
   }
   return false;
+}
+
+// The calls by which the router tells the grid of copper sizes: pads, cells closed to other nets,
+// and the net being routed.
+void RouteModule::ServeClosure(RouteCode code, Call& call) {
+  if (code == RouteCode::kModuleFunction24) {
+    grid_.RouteForNet(call.TakeNumber());
+    return;
+  }
+  const Point cell = call.TakePoint();
+  if (code == RouteCode::kModuleFunction22) {
+    grid_.MarkPad(cell, call.TakeNumber());
+    return;
+  }
+  const int net = call.TakeNumber();
+  grid_.CloseCell(cell, net, call.TakeNumber());
 }
 
 void RouteModule::ChooseTarget(Call& call) {

@@ -3,6 +3,7 @@
 
 #include "host/drivers/loaded_modules.h"
 #include "host/drivers/routing_grid.h"
+#include "kernel/codes/routing_grid.h"
 
 namespace etchwork::host {
 
@@ -11,6 +12,7 @@ class RouteModule : public UtilityModule {
   bool Serve(Call& call) override;
 
  private:
+  void ServeClosure(RouteCode code, Call& call);
   void ChooseTarget(Call& call);
   void FindPath(Call& call);
   void NextCorner(Call& call);
