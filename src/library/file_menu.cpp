@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "modules/command_wait.h"
 #include "modules/menu_items.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -20,6 +21,9 @@ constexpr int kNextPageItem = 2;
 constexpr int kPreviousPageItem = 3;
 constexpr int kZoomOutItem = 17;
 constexpr int kZoomInItem = 18;
+
+// Only a pick in the file menu clicks; the message line is left as it is.
+constexpr CommandWait kWait = {.start = WaitStart::kInputOnly, .clears_message = false};
 
 constexpr int kTopRow = 15;
 constexpr int kBottomRow = 4;
@@ -91,15 +95,17 @@ void FileMenu::Browse() {
 
 Event FileMenu::WaitForRow() {
   Kernel& kernel = frame_.kernel;
-  kernel.StartMenuInput();
-  for (;;) {
+  const auto poll = [&] {
     const Event event = kernel.PollEvent();
     if (kernel.TakeFunctionKey() == kF1 && has_preview_) {
       LoadPreviewed();
       FillPage();
     }
-    if (!event.ready || event.item == 0) continue;
-
+    return event;
+  };
+  BeginCommandWait(frame_, kWait);
+  for (;;) {
+    const Event event = AwaitPickedItem(frame_, kWait, poll);
     if (event.menu == kFileMenu) {
       frame_.speaker.Tone(kKeyClick);
       return event;

@@ -28,6 +28,7 @@ Event AwaitCommand(Frame& frame, const CommandWait& wait, const CommandPoll& pol
 
 void BeginCommandWait(Frame& frame, const CommandWait& wait) {
   Kernel& kernel = frame.kernel;
+  if (wait.start == WaitStart::kOverlayBeforeInput) kernel.Redraw(Pen::kOverlay);
   kernel.StartMenuInput();
   switch (wait.start) {
     case WaitStart::kInputOnly:
@@ -41,6 +42,9 @@ void BeginCommandWait(Frame& frame, const CommandWait& wait) {
       break;
     case WaitStart::kOverlayThenClearKey:
       kernel.Redraw(Pen::kOverlay);
+      kernel.set_function_key(kNoFunctionKey);
+      break;
+    case WaitStart::kOverlayBeforeInput:
       kernel.set_function_key(kNoFunctionKey);
       break;
   }

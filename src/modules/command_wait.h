@@ -12,7 +12,7 @@
 
 namespace etchwork {
 
-// What a wait does after starting the menu input. The order of the two steps counts: a key that is
+// What a wait does as it starts the menu input. The order of the steps counts: a key that is
 // trapped on the way into the call that takes the overlay pen is kept by one and dropped by the
 // other.
 enum class WaitStart {
@@ -20,6 +20,7 @@ enum class WaitStart {
   kClearKey,             // A function key pressed during the last command is dropped.
   kClearKeyThenOverlay,  // The overlay pen is for the marks that follow the cursor.
   kOverlayThenClearKey,
+  kOverlayBeforeInput,  // As kOverlayThenClearKey, but the pen is taken before the input starts.
 };
 
 enum class EmptyEvent {

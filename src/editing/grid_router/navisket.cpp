@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "modules/command_table.h"
+#include "modules/command_wait.h"
 #include "modules/integrity.h"
 #include "modules/menu_items.h"
 #include "modules/tones.h"
@@ -22,6 +23,9 @@ constexpr ProgramOptions kProgram = {
 };
 
 constexpr Sound kGiveUpTone{2000, kClockTick};
+
+// The message line keeps the counts while the user picks.
+constexpr CommandWait kWait = {.start = WaitStart::kOverlayBeforeInput, .clears_message = false};
 
 // Made empty at every start for the routing module's own use; nothing here reads it.
 constexpr SlotId kModuleWorkSlot{10014};
@@ -94,9 +98,7 @@ void ShowCellCode(GridRouter& router, Point cursor) {
 
 Event WaitForCommand(GridRouter& router) {
   Kernel& kernel = router.kernel;
-  kernel.Redraw(Pen::kOverlay);
-  kernel.StartMenuInput();
-  kernel.set_function_key(kNoFunctionKey);
+  BeginCommandWait(router.frame, kWait);
   kernel.SetParameter(kParamAwaitingCommand, 1);
   AnnotationWarning(router.frame);
   const std::string verdict = std::exchange(router.verdict, "");
@@ -104,13 +106,17 @@ Event WaitForCommand(GridRouter& router) {
                                   ? verdict
                                   : AnnotationWarningText(kernel) + " TOTAL " +
                                         std::to_string(router.counts.total) + router.CountsText());
-  for (;;) {
+  const auto poll = [&] {
     const Event event = router.cursor.Poll();
     if (kernel.function_key() == kF4) {
       kernel.set_function_key(kNoFunctionKey);
       ShowCellCode(router, event.at);
     }
-    if (!event.ready || event.item == 0) continue;
+    return event;
+  };
+  // A settings pick is served here, and the wait goes on without starting again.
+  for (;;) {
+    const Event event = AwaitPickedItem(router.frame, kWait, poll);
     kernel.SetParameter(kParamAwaitingCommand, 0);
     if (!TakeSetting(router, event)) return event;
     kernel.SetParameter(kParamAwaitingCommand, 1);

@@ -44,12 +44,8 @@ void Hub::GiveUp(std::string_view reason) {
   dialogue.BeepMessage(reason);
 }
 
-Event Hub::WaitForItem() {
-  kernel.StartMenuInput();
-  for (;;) {
-    const Event event = kernel.PollEvent();
-    if (event.ready && event.item != 0) return event;
-  }
+Event Hub::WaitForItem(const CommandWait& wait) {
+  return AwaitCommand(frame, wait, [this] { return kernel.PollEvent(); });
 }
 
 std::optional<std::string> Hub::AskName(std::string_view prompt) {

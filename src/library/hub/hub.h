@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "library/directory_list.h"
+#include "modules/command_wait.h"
 #include "modules/frame.h"
 
 namespace etchwork::library::hub {
@@ -31,8 +32,9 @@ class Hub {
   // The same with a beep, and that text in place of the memory report.
   void GiveUp(std::string_view reason);
 
-  // Waits until an item is picked; a click in the view that means nothing is passed over.
-  Event WaitForItem();
+  // Waits until an item is picked, and acknowledges it as `wait` says; a click in the view that
+  // means nothing is passed over.
+  Event WaitForItem(const CommandWait& wait);
 
   // Nothing when the user types none.
   std::optional<std::string> AskName(std::string_view prompt);

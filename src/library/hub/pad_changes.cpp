@@ -9,6 +9,8 @@
 namespace etchwork::library::hub {
 namespace {
 
+constexpr CommandWait kWait = {.start = WaitStart::kInputOnly, .tone = kHotFieldClick};
+
 constexpr PadSizeMenu kSizes = {.menu = 60, .hole_item = 6, .indent = " "};
 constexpr int kShapesMenu = 61;
 constexpr int kBackItem = 1;
@@ -45,9 +47,7 @@ void ChangePads(Hub& hub, const PadMenu& menu, std::optional<SymbolId> symbol) {
   hub.dialogue.ClearMessage();
   for (;;) {
     menu.show();
-    const Event event = hub.WaitForItem();
-    hub.frame.speaker.Tone(kHotFieldClick);
-    hub.dialogue.ClearMessage();
+    const Event event = hub.WaitForItem(kWait);
     if (event.menu != menu.menu) continue;
     if (event.item == kBackItem) break;
     if (event.item != kApplyItem) {

@@ -26,6 +26,10 @@ constexpr ProgramOptions kProgram = {
     .answers_missing_module = true,
 };
 
+// The message line is cleared before the click.
+constexpr CommandWait kWait = {
+    .start = WaitStart::kInputOnly, .tone = kKeyClick, .sounds_last = true};
+
 constexpr int kShowMenu = 2;
 constexpr int kUsageMenu = 4;
 constexpr int kPrintMenu = 5;
@@ -100,12 +104,7 @@ void PrepareSide(Frame& frame) {
     hub.ShowMainMenu();
   }
 
-  for (;;) {
-    const Event event = hub.WaitForItem();
-    hub.dialogue.ClearMessage();
-    frame.speaker.Tone(kKeyClick);
-    Dispatch(kCommands, hub, event);
-  }
+  for (;;) Dispatch(kCommands, hub, hub.WaitForItem(kWait));
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ constexpr int kBackToEditor = 1;
 
 constexpr std::string_view kLibraryEmpty = "Local library empty";
 
+// The message line keeps the symbol's name and number.
+constexpr CommandWait kWait = {
+    .start = WaitStart::kInputOnly, .tone = kHotFieldClick, .clears_message = false};
+
 struct Display {
   Hub& hub;
   std::vector<SymbolId> symbols;
@@ -122,9 +126,7 @@ void RunDisplay(Display display) {
       ShowCurrent(display);
     }
 
-    const Event event = hub.WaitForItem();
-    hub.frame.speaker.Tone(kHotFieldClick);
-    Dispatch(kCommands, display, event);
+    Dispatch(kCommands, display, hub.WaitForItem(kWait));
   }
   hub.ShowMainMenu();
 }
