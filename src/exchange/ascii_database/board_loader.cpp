@@ -13,11 +13,11 @@ namespace {
 using enum RecordType;
 using Status = LoadOutcome::Status;
 
-void Ignore(Loader&, AsciiRecord&) {}
+void Ignore(BoardLoader&, AsciiRecord&) {}
 
 struct RecordLoader {
   RecordType type;
-  void (*load)(Loader&, AsciiRecord&);
+  void (*load)(BoardLoader&, AsciiRecord&);
   std::string_view error_prefix = {};
 };
 
@@ -55,7 +55,7 @@ constexpr RecordLoader kRecordLoaders[] = {
     {kText, LoadText, "Text:"},
 };
 
-bool LoadElementRecord(Loader& loader, AsciiRecord& record) {
+bool LoadElementRecord(BoardLoader& loader, AsciiRecord& record) {
   for (const RecordType owner : {kSymbol, kSpecialSymbol, kDimensions, kDesignNotes, kComponent}) {
     const int offset = static_cast<int>(record.type()) - static_cast<int>(owner);
     const auto element = std::ranges::find(kElementRecords, offset, &ElementRecord::offset);
@@ -69,7 +69,7 @@ bool LoadElementRecord(Loader& loader, AsciiRecord& record) {
 }
 
 // False when the type is unknown.
-bool LoadRecord(Loader& loader, AsciiRecord& record) {
+bool LoadRecord(BoardLoader& loader, AsciiRecord& record) {
   if (record.type() == kHeader && !record.IsHeader()) return false;
 
   const auto* known = std::ranges::find(kRecordLoaders, record.type(), &RecordLoader::type);
@@ -106,7 +106,7 @@ Result<std::string> ReadAsciiRecord(TextReader& file, int& line_number) {
   return line;
 }
 
-LoadOutcome LoadRecords(Loader& loader, TextReader& file) {
+LoadOutcome LoadRecords(BoardLoader& loader, TextReader& file) {
   for (int line_number = 0;;) {
     const Result<std::string> line = ReadAsciiRecord(file, line_number);
     if (!line) {
@@ -140,7 +140,7 @@ void StartEmptyBoard(Kernel& kernel) {
 
 LoadOutcome ReadAsciiDatabase(Kernel& kernel, TextReader& file) {
   StartEmptyBoard(kernel);
-  Loader loader{kernel};
+  BoardLoader loader{kernel};
   LoadOutcome outcome = LoadRecords(loader, file);
   kernel.SelectPage(kBoardPage);
 

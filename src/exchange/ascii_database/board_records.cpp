@@ -57,7 +57,7 @@ bool CreateLink(Kernel& kernel, ComponentId component, std::string_view name, De
 
 }  // namespace
 
-void LoadNet(Loader& loader, AsciiRecord& record) {
+void LoadNet(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const auto id = record.Id<NetId>();
   loader.net = kernel.CreateNet(record.Text(), id).value_or(NetId());
@@ -68,12 +68,12 @@ void LoadNet(Loader& loader, AsciiRecord& record) {
   kernel.SetNetNumber(loader.net, record.Integer());
 }
 
-void LoadNetNode(Loader& loader, AsciiRecord& record) {
+void LoadNetNode(BoardLoader& loader, AsciiRecord& record) {
   const int marks = record.Integer();
   record.Require(loader.kernel.AddNetNode(loader.net, ReadPin(record), marks), LoadError::kNetRoom);
 }
 
-void LoadPage(Loader& loader, AsciiRecord& record) {
+void LoadPage(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const auto page = record.Id<PageId>();
   CreateMissingPage(kernel, record, page, record.Text());
@@ -92,12 +92,12 @@ void LoadPage(Loader& loader, AsciiRecord& record) {
   kernel.SetTraceFlags(loader.outline, SetBits(kTraceIsOutline));
 }
 
-void LoadOutlinePoint(Loader& loader, AsciiRecord& record) {
+void LoadOutlinePoint(BoardLoader& loader, AsciiRecord& record) {
   const Anchor corner = Anchor::At(record.ImportPoint(kRelative));
   loader.kernel.AddTracePoint(loader.outline, corner, Layer::kComponentPrint, 0);
 }
 
-void LoadVia(Loader& loader, AsciiRecord& record) {
+void LoadVia(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const auto via = record.Id<ViaId>();
   record.Skip();  // Its page: like everything else, it goes on the current one.
@@ -110,7 +110,7 @@ void LoadVia(Loader& loader, AsciiRecord& record) {
   kernel.SetViaTag(via, tag);
 }
 
-void LoadComponent(Loader& loader, AsciiRecord& record) {
+void LoadComponent(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const auto id = record.Id<ComponentId>();
   const std::string_view name = record.Text();
@@ -132,14 +132,14 @@ void LoadComponent(Loader& loader, AsciiRecord& record) {
     record.Require(CreateLink(kernel, component, name, device), LoadError::kComponentRoom);
 }
 
-void LoadGateLink(Loader& loader, AsciiRecord& record) {
+void LoadGateLink(BoardLoader& loader, AsciiRecord& record) {
   record.Skip();  // Its group: the order of the records decides.
   const SchematicElement gate{.a = record.Integer()};
   record.Require(loader.kernel.AddSchematicComponentElement(LinkOf(loader.component), gate),
                  LoadError::kComponentRoom);
 }
 
-void LoadComponentValue(Loader& loader, AsciiRecord& record) {
+void LoadComponentValue(BoardLoader& loader, AsciiRecord& record) {
   const auto component = record.Id<ComponentId>();
   if (!loader.kernel.GetComponent(component)) return;
 
@@ -150,7 +150,7 @@ void LoadComponentValue(Loader& loader, AsciiRecord& record) {
   }
 }
 
-void LoadGate(Loader& loader, AsciiRecord& record) {
+void LoadGate(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const auto id = record.Id<SchematicComponentId>();
   loader.gate = kernel.CreateSchematicComponent(record.Text(), id).value_or(SchematicComponentId());
@@ -161,14 +161,14 @@ void LoadGate(Loader& loader, AsciiRecord& record) {
   kernel.SetSchematicDevice(loader.gate, device, record.Integer());
 }
 
-void LoadGateElement(Loader& loader, AsciiRecord& record) {
+void LoadGateElement(BoardLoader& loader, AsciiRecord& record) {
   record.Skip();  // Its index.
   const SchematicElement use{.a = record.Integer(), .b = record.Integer()};
   record.Require(loader.kernel.AddSchematicComponentElement(loader.gate, use),
                  LoadError::kComponentRoom);
 }
 
-void LoadTrace(Loader& loader, AsciiRecord& record) {
+void LoadTrace(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   loader.trace = kernel.CreateTrace(record.Id<TraceId>()).value_or(TraceId());
   record.Require(loader.trace, LoadError::kTraceRoom);
@@ -178,7 +178,7 @@ void LoadTrace(Loader& loader, AsciiRecord& record) {
   kernel.SetTraceFlags(loader.trace, ReadFlags(record));
 }
 
-void LoadTracePoint(Loader& loader, AsciiRecord& record) {
+void LoadTracePoint(BoardLoader& loader, AsciiRecord& record) {
   const int flags = record.Integer();
   const Layer layer = LayerOf(record.Integer());
   const int width = ImportWidth(loader, record, record.Number());
@@ -189,7 +189,7 @@ void LoadTracePoint(Loader& loader, AsciiRecord& record) {
                  LoadError::kTraceRoom);
 }
 
-void LoadText(Loader& loader, AsciiRecord& record) {
+void LoadText(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const int tag = record.Integer();
   record.Skip();  // Its page.

@@ -54,7 +54,7 @@ SymbolElement ReadGeometry(AsciiRecord& record, ElementKind kind, Reckoning reck
 }
 
 // A component is saved with its own symbol also while its flags say that it has none.
-SymbolId OwnSymbolOfComponent(Loader& loader) {
+SymbolId OwnSymbolOfComponent(BoardLoader& loader) {
   const SymbolId symbol = OwnSymbol(loader.component);
   const auto component = loader.kernel.GetComponent(loader.component);
   if (component && !loader.kernel.GetSymbol(symbol)) {
@@ -74,20 +74,20 @@ int ReadLetter(AsciiRecord& record, std::string_view letters) {
   return place == std::string_view::npos ? -1 : static_cast<int>(place);
 }
 
-bool LoadLabel(Loader& loader, AsciiRecord& record, int element) {
+bool LoadLabel(BoardLoader& loader, AsciiRecord& record, int element) {
   const std::string_view label = record.RestOfLine();
   return label == kNoLabel || loader.kernel.SetDeviceLabel(loader.device, element, label);
 }
 
 }  // namespace
 
-void LoadSymbol(Loader& loader, AsciiRecord& record) {
+void LoadSymbol(BoardLoader& loader, AsciiRecord& record) {
   const auto id = record.Id<SymbolId>();
   loader.symbol = loader.kernel.CreateSymbol(record.Text(), id).value_or(SymbolId());
   record.Require(loader.symbol, NoRoomForSymbol(record.type()));
 }
 
-void LoadPad(Loader& loader, AsciiRecord& record) {
+void LoadPad(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const Point at = record.ImportPoint();
   record.SetErrorPrefix("");
@@ -101,7 +101,7 @@ void LoadPad(Loader& loader, AsciiRecord& record) {
   }
 }
 
-void LoadElement(Loader& loader, AsciiRecord& record, RecordType owner, ElementKind kind) {
+void LoadElement(BoardLoader& loader, AsciiRecord& record, RecordType owner, ElementKind kind) {
   const Reckoning reckoning = LiesOnBoard(owner) ? Reckoning::kRelative : Reckoning::kAbsolute;
   SymbolElement element = ReadGeometry(record, kind, reckoning);
 
@@ -118,7 +118,7 @@ void LoadElement(Loader& loader, AsciiRecord& record, RecordType owner, ElementK
   AddImportedElement(loader.kernel, record, symbol, element);
 }
 
-void LoadDevice(Loader& loader, AsciiRecord& record) {
+void LoadDevice(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const auto id = record.Id<DeviceId>();
   loader.device = kernel.CreateDevice(record.Text(), id).value_or(DeviceId());
@@ -130,7 +130,7 @@ void LoadDevice(Loader& loader, AsciiRecord& record) {
   record.Require(LoadLabel(loader, record, kLayoutElement), LoadError::kDeviceRoom);
 }
 
-void LoadSupplyPin(Loader& loader, AsciiRecord& record) {
+void LoadSupplyPin(BoardLoader& loader, AsciiRecord& record) {
   constexpr std::size_t kSupplyLetters = 2;  // "GN0", "VC1"
   const std::string_view name = record.Text();
   const bool is_ground = !name.starts_with('V') || name.size() < kSupplyLetters;
@@ -141,7 +141,7 @@ void LoadSupplyPin(Loader& loader, AsciiRecord& record) {
                  LoadError::kDeviceRoom);
 }
 
-void LoadGroup(Loader& loader, AsciiRecord& record) {
+void LoadGroup(BoardLoader& loader, AsciiRecord& record) {
   loader.group = loader.kernel.AddDeviceGroup(loader.device, record.Text()).value_or(0);
   record.Require(loader.group, LoadError::kDeviceRoom);
 
@@ -152,7 +152,7 @@ void LoadGroup(Loader& loader, AsciiRecord& record) {
   LoadLabel(loader, record, loader.group);
 }
 
-void LoadGroupPin(Loader& loader, AsciiRecord& record) {
+void LoadGroupPin(BoardLoader& loader, AsciiRecord& record) {
   DevicePin pin;
   pin.pad = record.Integer();
   pin.flags = ReadLetter(record, kDirectionLetters) & kDirectionBits;

@@ -7,7 +7,7 @@
 
 namespace etchwork::exchange {
 
-struct Loader {
+struct BoardLoader {
   Kernel& kernel;
   ExportUnits units;
   FileForm form = FileForm::kL3;
@@ -24,42 +24,42 @@ struct Loader {
 };
 
 // table_records.cpp
-void LoadHeader(Loader& loader, AsciiRecord& record);
-void LoadViaDefaults(Loader& loader, AsciiRecord& record);
-void LoadIntegrity(Loader& loader, AsciiRecord& record);
-void LoadTraceWidth(Loader& loader, AsciiRecord& record);
-void LoadDefaultPad(Loader& loader, AsciiRecord& record);
-void LoadTextSize(Loader& loader, AsciiRecord& record);
-void LoadOutlineWidths(Loader& loader, AsciiRecord& record);
+void LoadHeader(BoardLoader& loader, AsciiRecord& record);
+void LoadViaDefaults(BoardLoader& loader, AsciiRecord& record);
+void LoadIntegrity(BoardLoader& loader, AsciiRecord& record);
+void LoadTraceWidth(BoardLoader& loader, AsciiRecord& record);
+void LoadDefaultPad(BoardLoader& loader, AsciiRecord& record);
+void LoadTextSize(BoardLoader& loader, AsciiRecord& record);
+void LoadOutlineWidths(BoardLoader& loader, AsciiRecord& record);
 
 // The width of a conductor in mils, from the number that the file has for it.
-int ImportWidth(Loader& loader, AsciiRecord& record, double number);
+int ImportWidth(BoardLoader& loader, AsciiRecord& record, double number);
 
 // Makes sure of a full table of trace widths, which a file of an older form need not have.
 void RebuildTraceWidths(Kernel& kernel);
 
 // library_records.cpp
-void LoadSymbol(Loader& loader, AsciiRecord& record);
-void LoadPad(Loader& loader, AsciiRecord& record);
-void LoadElement(Loader& loader, AsciiRecord& record, RecordType owner, ElementKind kind);
-void LoadDevice(Loader& loader, AsciiRecord& record);
-void LoadSupplyPin(Loader& loader, AsciiRecord& record);
-void LoadGroup(Loader& loader, AsciiRecord& record);
-void LoadGroupPin(Loader& loader, AsciiRecord& record);
+void LoadSymbol(BoardLoader& loader, AsciiRecord& record);
+void LoadPad(BoardLoader& loader, AsciiRecord& record);
+void LoadElement(BoardLoader& loader, AsciiRecord& record, RecordType owner, ElementKind kind);
+void LoadDevice(BoardLoader& loader, AsciiRecord& record);
+void LoadSupplyPin(BoardLoader& loader, AsciiRecord& record);
+void LoadGroup(BoardLoader& loader, AsciiRecord& record);
+void LoadGroupPin(BoardLoader& loader, AsciiRecord& record);
 
 // board_records.cpp
-void LoadNet(Loader& loader, AsciiRecord& record);
-void LoadNetNode(Loader& loader, AsciiRecord& record);
-void LoadPage(Loader& loader, AsciiRecord& record);
-void LoadOutlinePoint(Loader& loader, AsciiRecord& record);
-void LoadVia(Loader& loader, AsciiRecord& record);
-void LoadComponent(Loader& loader, AsciiRecord& record);
-void LoadGateLink(Loader& loader, AsciiRecord& record);
-void LoadComponentValue(Loader& loader, AsciiRecord& record);
-void LoadGate(Loader& loader, AsciiRecord& record);
-void LoadGateElement(Loader& loader, AsciiRecord& record);
-void LoadTrace(Loader& loader, AsciiRecord& record);
-void LoadTracePoint(Loader& loader, AsciiRecord& record);
-void LoadText(Loader& loader, AsciiRecord& record);
+void LoadNet(BoardLoader& loader, AsciiRecord& record);
+void LoadNetNode(BoardLoader& loader, AsciiRecord& record);
+void LoadPage(BoardLoader& loader, AsciiRecord& record);
+void LoadOutlinePoint(BoardLoader& loader, AsciiRecord& record);
+void LoadVia(BoardLoader& loader, AsciiRecord& record);
+void LoadComponent(BoardLoader& loader, AsciiRecord& record);
+void LoadGateLink(BoardLoader& loader, AsciiRecord& record);
+void LoadComponentValue(BoardLoader& loader, AsciiRecord& record);
+void LoadGate(BoardLoader& loader, AsciiRecord& record);
+void LoadGateElement(BoardLoader& loader, AsciiRecord& record);
+void LoadTrace(BoardLoader& loader, AsciiRecord& record);
+void LoadTracePoint(BoardLoader& loader, AsciiRecord& record);
+void LoadText(BoardLoader& loader, AsciiRecord& record);
 
 }  // namespace etchwork::exchange

@@ -46,7 +46,7 @@ TextSize TextSizeOf(AsciiRecord& record, int height, int width, int number) {
 
 }  // namespace
 
-void LoadHeader(Loader& loader, AsciiRecord& record) {
+void LoadHeader(BoardLoader& loader, AsciiRecord& record) {
   loader.form = FormOf(record.Text());
   const std::string_view name = record.Text();
   if (IsSafeBoardName(name)) loader.kernel.RenamePage(kBoardPage, name);
@@ -58,27 +58,27 @@ void LoadHeader(Loader& loader, AsciiRecord& record) {
   record.ImportPoint();  // The opposite corner is only checked.
 }
 
-void LoadViaDefaults(Loader& loader, AsciiRecord& record) {
+void LoadViaDefaults(BoardLoader& loader, AsciiRecord& record) {
   loader.kernel.SetViaDefaults(record.ImportSizes());
 }
 
-void LoadIntegrity(Loader& loader, AsciiRecord& record) {
+void LoadIntegrity(BoardLoader& loader, AsciiRecord& record) {
   WriteIntegrityWord(loader.kernel, record.Integer());
 }
 
-void LoadTraceWidth(Loader& loader, AsciiRecord& record) {
+void LoadTraceWidth(BoardLoader& loader, AsciiRecord& record) {
   record.Skip();  // Its index: the order of the records decides.
   const int width = CheckedSize(record, record.Size(), 0, LoadError::kTraceSize);
   AppendToTable(loader.kernel, kTraceWidthSlot, kTraceWidthSlotName, width, 0);
 }
 
-void LoadDefaultPad(Loader& loader, AsciiRecord& record) {
+void LoadDefaultPad(BoardLoader& loader, AsciiRecord& record) {
   const int shape = record.Integer() & kDefaultPadShapeBits;
   const int size = CheckedSize(record, record.Size(), 0, LoadError::kTextLineWidth);
   AppendToTable(loader.kernel, kDefaultPadSlot, "DEFPAD  ", shape, size);
 }
 
-void LoadTextSize(Loader& loader, AsciiRecord& record) {
+void LoadTextSize(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   const int number = kernel.FindSlot(kTextSizeSlot).value_or(Slot{}).element_count + 1;
 
@@ -94,7 +94,7 @@ void LoadTextSize(Loader& loader, AsciiRecord& record) {
   AppendToTable(kernel, kTextSizeSlot, "TEXT    ", codes.AsWord(), stroke);
 }
 
-void LoadOutlineWidths(Loader& loader, AsciiRecord& record) {
+void LoadOutlineWidths(BoardLoader& loader, AsciiRecord& record) {
   Kernel& kernel = loader.kernel;
   int outline = record.Size();
   int silk = record.Size();
@@ -109,7 +109,7 @@ void LoadOutlineWidths(Loader& loader, AsciiRecord& record) {
   AppendToTable(kernel, kSilkSlot, "SILKBOAR", outline, silk);
 }
 
-int ImportWidth(Loader& loader, AsciiRecord& record, double number) {
+int ImportWidth(BoardLoader& loader, AsciiRecord& record, double number) {
   if (loader.form == FileForm::kL3) {
     return CheckedSize(record, record.AsSize(number), 0, LoadError::kWidth);
   }

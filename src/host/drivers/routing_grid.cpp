@@ -36,7 +36,7 @@ constexpr int Reverse(int direction) { return (direction + 2) % 4; }
 constexpr bool IsHorizontal(int direction) { return direction % 2 == 0; }
 
 constexpr Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-int Distance(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+int ManhattanDistance(Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
 bool InBand(const std::optional<Box>& band, Point cell) {
   return !band || (cell.x >= band->least.x && cell.x <= band->greatest.x &&
@@ -269,7 +269,7 @@ std::optional<Point> RoutingGrid::ChooseTarget(Point start, int mask) {
     for (int x = 1; x <= width_; ++x) {
       const Point cell{x, y};
       if ((At(cell) & CellMark::kTarget) == 0 || !IsPossibleEnd(cell, mask)) continue;
-      const int distance = Distance(cell, start);
+      const int distance = ManhattanDistance(cell, start);
       const bool hole = (At(cell) & CellMark::kHole) != 0;
       if (!best || distance < best_distance || (distance == best_distance && hole && !best_hole)) {
         best = cell;
@@ -334,7 +334,7 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
     if (cost >= distance_[state]) return;
     distance_[state] = cost;
     parent_[state] = parent;
-    queue.Push(state, cost + Distance(cell, end_));
+    queue.Push(state, cost + ManhattanDistance(cell, end_));
   };
   const auto can_enter = [&](Point next, int direction) {
     return InBand(band, next) && CanEnter(next, direction, mask, mode);
@@ -355,7 +355,7 @@ bool RoutingGrid::Search(int preference, int mode, std::optional<Box> band, int 
       const int direction = state % 4;
       const Point cell = CellOf(state / 4);
       const int cost = distance_[state];
-      if (cost + Distance(cell, end_) != static_cast<int>(rank)) continue;  // Stale.
+      if (cost + ManhattanDistance(cell, end_) != static_cast<int>(rank)) continue;  // Stale.
       if (cell == end_) {
         found = state;
         break;
